@@ -10,9 +10,12 @@
 /// kept in the platform's credential store, never in the file.
 namespace qz::storage {
 
+/// Names the file, which is opened on first use. Until then, values are kept in memory only.
+void setFile(const std::string& path);
+
 /// Nil when the key is absent, or its value is damaged.
 Value get(std::string_view key);
-bool set(std::string_view key, const Value &value);
+bool set(std::string_view key, const Value& value);
 void remove(std::string_view key);
 
 /// Reads a switch ("openSound", "openBackMusic", "openShake"): on unless it is

@@ -1,0 +1,31 @@
+#include "platform/random.h"
+
+#include <random>
+
+namespace qz::platform::random {
+namespace {
+
+std::mt19937_64& generator() {
+    static std::mt19937_64 instance{std::random_device{}()};
+    return instance;
+}
+
+} // namespace
+
+void seed(std::uint64_t value) {
+    generator().seed(value);
+}
+
+int between(int low, int high) {
+    return low < high ? std::uniform_int_distribution<int>(low, high)(generator()) : low;
+}
+
+double unit() {
+    return std::uniform_real_distribution<double>()(generator());
+}
+
+double uniform(double low, double high) {
+    return low + (high - low) * unit();
+}
+
+} // namespace qz::platform::random
