@@ -1,0 +1,78 @@
+#include "base/dumper.h"
+
+#include "base/i18n.h"
+#include "base/log.h"
+#include "core/strings.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace qz::dumper {
+namespace {
+
+constexpr std::size_t kIndentWidth = 4;
+
+std::string quoted(std::string text) {
+    text = core::replaceAll(text, "\\", "\\\\");
+    text = core::replaceAll(text, "\r\n", "\n");
+    text = core::replaceAll(text, "'", "\\'");
+    text = core::replaceAll(text, "\"", "\\\"");
+    return text.find('\n') == std::string::npos ? '"' + text + '"' : "[[" + text + "]]";
+}
+
+bool isWord(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '_';
+    });
+}
+
+std::string keyText(const Value& key) {
+    if (!key.isString())
+        return "[" + key.toString() + "]";
+    if (isWord(key.asString()))
+        return key.asString();
+    const std::string text = quoted(key.asString());
+    return text.starts_with('"') ? "[" + text + "]" : text;
+}
+
+std::string valueText(const Value& value, std::size_t depth, std::set<const void*>& written) {
+    if (!value.isTable())
+        return value.isString() ? quoted(value.asString()) : value.toString();
+    if (!written.insert(value.identity()).second)
+        return "\"@reference\"";
+    if (value.empty())
+        return "{}";
+
+    std::vector<Value::Entry> entries = value.entries();
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& left, const auto& right) {
+        return left.first.toString() < right.first.toString();
+    });
+    const std::string indent(depth * kIndentWidth, ' ');
+    std::string text = "{\n";
+    for (const auto& [key, entry] : entries) {
+        text += indent + std::string(kIndentWidth, ' ') + keyText(key) + " = ";
+        text += valueText(entry, depth + 1, written) + ",\n";
+    }
+    return text + indent + "}";
+}
+
+} // namespace
+
+std::string dump(const Value& object) {
+    std::set<const void*> written;
+    const std::string text = valueText(object, 0, written);
+    if (!object.isTable())
+        return text;
+    return "return " + text + (object.empty() ? "" : "\n");
+}
+
+bool dump(const Value& object, const std::string& fileName) {
+    if (platform::files::writeFile(fileName, dump(object)))
+        return true;
+    log::error("%s", i18n::tr("Can't create file: %s", fileName));
+    return false;
+}
+
+} // namespace qz::dumper
