@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "base/holder.h"
+#include "interface/controls/guide_conditions.h"
+#include "interface/controls/guide_overlay.h"
+#include "interface/controls/guide_region.h"
+
+namespace qz::novice_guide {
+
+/// The state behind novice_guide.h. guide_engine.cpp runs the guides; guide_filter.cpp decides
+/// which input gets through meanwhile.
+class CNoviceGuide : public Holder {
+public:
+    /// Starts the first guide that is due, if nothing stands in the way.
+    void checkGuides();
+    void stop();
+    /// Forgets what was learnt from the tables and the player's record.
+    void reset();
+
+    std::optional<int> guide() const { return mRun.guide; }
+    bool isBuzy() const { return mBuzy; }
+    bool isGuided(int id) const;
+    Triggers& triggers() { return mRun.triggers; }
+
+    bool onControlEvent(WidgetEvent event, Widget& control);
+    bool shaked();
+
+private:
+    using Step = settings::NoviceGuideStepRow;
+
+    /// Everything that is forgotten when a guide ends.
+    struct Run {
+        std::optional<int> guide;
+        int step = 0;             ///< from 1
+        bool delay = false;       ///< the step's positive delay has not run out
+        bool wait = false;        ///< for a tap anywhere
+        bool waitShake = false;   ///< for a shake
+        bool waitClickUp = false; ///< for the release of a press inside `region`
+        Region region;
+        Region regionUp;
+        /// When the step started, on the millisecond clock; none when the pause doesn't apply.
+        std::optional<std::int64_t> lastTime;
+        Triggers triggers;
+    };
+
+    void initialize();
+    std::optional<int> findDueGuide();
+    void startGuide(int id);
+    void runStep();
+    void draw(const Step& step);
+    bool drawRegions(const Step& step);
+    void doGuideContent(const Step& step);
+    /// False when it is refused: too soon after the step started, or without a link.
+    bool runNextStep();
+    bool runNextStepAtOnce();
+    void endGuide();
+    void abandon();
+    void setGuided(int id);
+
+    bool onTouchBegan(engine::Vec2 point);
+    void onTouchEnded();
+    bool passes(WidgetEvent event, Widget& control);
+    bool liesAboveOverlay(const Widget& control) const;
+    bool passesPush(const Widget& control) const;
+    std::optional<bool> passesDrop(const Widget& control);
+    std::optional<bool> passesTap(const Widget& control);
+
+    Run mRun;
+    bool mBuzy = false;
+    /// Guides whose rows are faulty. They are not offered again.
+    std::set<int> mBroken;
+    engine::Handle<GuideOverlay> mOverlay;
+};
+
+/// The state of the battle screens, in which the tutorial neither starts nor filters anything.
+bool isInBattle();
+
+} // namespace qz::novice_guide
