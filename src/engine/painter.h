@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 
 #include <array>
+#include <vector>
 
 namespace qz::engine {
 
@@ -58,21 +59,26 @@ public:
     void fillTriangle(const Triangle& corners, const std::array<Color, 3>& colors);
 
     void transformBy(const Transform& inner) { state.transform = state.transform * inner; }
+    /// Multiplies the opacity by `opacity` / 255.
+    void fade(int opacity) { state.opacity *= static_cast<float>(opacity) / 255; }
+    void colorize(Color tint, bool grey);
     /// Narrows the clip to the upright box around `box`.
     void clipTo(const Rect& box);
     /// Until the matching endMask, drawing shows only where `shape` draws (or only elsewhere).
-    void beginMask(Node& shape, float alphaThreshold, bool inverted);
-    void endMask(Node& shape, float alphaThreshold);
+    void beginMask(Node* shape, float alphaThreshold, bool inverted);
+    void endMask();
 
     State state;
 
 private:
-    void paintMaskShape(Node& shape);
+    void fillPixels(const Rect& area);
     void drawGlyphs(const TextLayout& text, Vec2 topLeft, bool outlines);
 
     DrawList& mList;
     TextureStore& mTextures;
     float mWindowScale;
+    std::vector<Rect> mMaskAreas; ///< the pixels that each open mask has marked
+    bool mInMaskShape = false;
 };
 
 } // namespace qz::engine

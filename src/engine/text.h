@@ -12,6 +12,14 @@ namespace qz::engine {
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
 
+/// How much of the spare room lies before the content: none, half or all.
+constexpr float alignmentShare(Align align) {
+    return align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1;
+}
+constexpr float alignmentShare(VerticalAlign align) {
+    return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Centre ? 0.5f : 1;
+}
+
 /// There is one typeface, in two weights.
 struct TextStyle {
     float size = 22;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/director.h"
+#include "engine/particles.h"
+#include "engine/render/texture.h"
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+namespace qz::engine {
+
+struct AnimationFile;
+class DataField;
+
+/// What is known of an image file. One that failed to load has no size.
+struct ImageFile : std::enable_shared_from_this<ImageFile> {
+    /// Full size, half and quarter.
+    static constexpr int kLevels = 3;
+
+    std::string path;
+    std::string diskFile;
+    Size size;
+    std::optional<Insets> insets;
+    std::array<TextureSlot, kLevels> slots;
+    bool undecodable = false;
+};
+
+/// The director's cache of loaded files. A file that fails is reported once and comes back empty.
+class Assets {
+public:
+    explicit Assets(AssetLocator locator) : mLocator(std::move(locator)) {}
+
+    std::string locate(const std::string& path) const { return mLocator(path); }
+    std::shared_ptr<ImageFile> image(const std::string& path);
+    std::shared_ptr<const AnimationFile> animation(const std::string& path);
+    ParticleSettings particles(const std::string& path);
+
+    /// Forgets what nobody else holds.
+    void trim();
+
+    void report(const std::string& path, const std::string& problem);
+    const std::vector<std::string>& problems() const { return mProblems; }
+
+private:
+    std::string requireFile(const std::string& path) const;
+    void load(const std::string& path, const std::function<void()>& loader);
+    DataField readData(const std::string& path) const;
+
+    AssetLocator mLocator;
+    std::unordered_map<std::string, std::shared_ptr<ImageFile>> mImages;
+    std::unordered_map<std::string, std::shared_ptr<const AnimationFile>> mAnimations;
+    std::unordered_map<std::string, ParticleSettings> mParticles;
+    std::vector<std::string> mProblems;
+};
+
+} // namespace qz::engine
