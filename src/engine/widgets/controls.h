@@ -55,7 +55,7 @@ public:
 private:
     void fitToText();
 
-    Label& mLabel;
+    Handle<Label> mLabel;
     float mMaxWidth = 0;
 };
 

@@ -45,6 +45,7 @@ Widget* controlAt(const Node& root, Vec2 point);
 /// The part of a node's box that is on the screen; empty when it is hidden or clipped away.
 Rect visibleBounds(const Node& node);
 /// Every control that a dotted path can mean, the shown ones first and of those the topmost first.
+/// The name that follows a layer's (a screen's) may lie anywhere in that layer.
 std::vector<Widget*> findControls(const Node& root, std::string_view path);
 /// The texts that are drawn within the screen, in drawing order, covered or not.
 std::vector<std::string> visibleTexts(const Node& root);

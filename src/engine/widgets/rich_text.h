@@ -42,7 +42,7 @@ protected:
 private:
     void layOut();
 
-    Label& mLabel;
+    Handle<Label> mLabel;
     std::vector<TextRun> mRuns;
     TextStyle mDefaults;
     LayoutMode mMode = LayoutMode::Automatic;

@@ -57,6 +57,8 @@ public:
     /// The picture of an image, the skin of a button, the background of a panel, the fill of a bar.
     void setImage(std::string_view path);
     const Image& image() const { return mImage; }
+    /// From now on every picture is stretched to this size.
+    void setFixedSize(Size size);
     /// Of a label, an edit box or a button's caption. Never read as markup.
     virtual void setText(std::string_view text);
     virtual std::string text() const;
@@ -117,7 +119,7 @@ protected:
     virtual void onTouch(WidgetEvent event);
     virtual Widget* findNearest(std::string_view name) const;
 
-    /// Makes the control take the size of each picture, until it is given a size of its own.
+    /// Makes the control take the size of each picture, until it is resized or given a fixed size.
     void fitToImage() { mFitsImage = true; }
     Rect box() const { return {{}, size()}; }
     /// Stretches a picture over an area, as a 9-slice if it has insets.
