@@ -37,7 +37,7 @@ public:
     void receive(ConnectionId connection, std::string_view frame);
     void disconnect(ConnectionId connection);
 
-    /// Lets time pass for the players who are online. Call it often; it works once a second.
+    /// Lets time pass for the players who are online. Call it often; it works every few seconds.
     void update();
 
     /// Changes the role that is signed in on the connection as a request would: the change is saved

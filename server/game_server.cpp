@@ -1,0 +1,246 @@
+#include "server/game_server.h"
+
+#include "base/log.h"
+#include "core/trap.h"
+#include "network/framing.h"
+#include "platform/clock.h"
+#include "server/accounts.h"
+#include "server/area.h"
+#include "server/world.h"
+
+namespace qz::server {
+namespace {
+
+constexpr std::int64_t kUpdateSeconds = 5;
+
+struct Connection {
+    GameServer::FrameSink sink;
+    algo::Reassembly reassembly;
+    /// The id that the account's role has or will have; 0 before a login.
+    int roleId = 0;
+};
+
+void send(const Connection& connection, std::string_view name, const Value& payload) {
+    algo::packMessage(algo::makeEnvelope(name, payload), connection.sink);
+}
+
+void sendResult(const Connection& connection, std::string_view name, const Refusal& result) {
+    send(connection, name,
+         Value::table({{"result", result.code}, {"info", Value::list(result.info)}}));
+}
+
+using Handler = void (*)(Request&);
+
+Handler findHandler(const std::string& name) {
+    for (const Area* area : areas())
+        if (const auto found = area->requests.find(name); found != area->requests.end())
+            return found->second;
+    return nullptr;
+}
+
+} // namespace
+
+class GameServer::Impl {
+public:
+    explicit Impl(const ServerOptions& options)
+        : mVeteran(options.veteran), mDatabase(options.dataDirectory),
+          mAccounts(mDatabase, options.quickHashing),
+          mWorld(mDatabase, [this](int roleId, const std::string& frame) {
+              if (const Connection* connection = connectionOf(roleId))
+                  connection->sink(frame);
+          }) {}
+
+    std::map<ConnectionId, Connection> connections;
+    ConnectionId lastConnection = 0;
+
+    void serve(Connection& connection, const std::string& name, const Value& payload) {
+        sendResult(connection, "OpResult", {eopr::MsgProcess});
+        const bool served = trap([&] {
+            try {
+                route(connection, name, payload);
+            } catch (const Refusal& refusal) {
+                sendResult(connection, name == "Login" ? "LoginRet" : "OpResult", refusal);
+            }
+        });
+        if (!served)
+            sendResult(connection, "OpResult", {eopr::Error});
+    }
+
+    /// Changes the connection's role, with its time brought up to now.
+    bool edit(const Connection& connection, const std::function<void(Role&)>& change) {
+        if (!mWorld.isOnline(connection.roleId))
+            return false;
+        mWorld.transact([&] {
+            Role& role = mWorld.role(connection.roleId);
+            mWorld.catchUp(role);
+            change(role);
+        });
+        return true;
+    }
+
+    void signOut(Connection& connection) { mWorld.leave(std::exchange(connection.roleId, 0)); }
+
+    void update() {
+        const std::int64_t now = platform::clock::now();
+        if (std::abs(now - mLastUpdate) < kUpdateSeconds)
+            return;
+        mLastUpdate = now;
+        for (const auto& [id, connection] : connections)
+            trap([&] { catchUp(connection); });
+    }
+
+private:
+    Connection* connectionOf(int roleId) {
+        for (auto& [id, connection] : connections)
+            if (connection.roleId == roleId)
+                return &connection;
+        return nullptr;
+    }
+
+    void catchUp(const Connection& connection) {
+        edit(connection, [](Role&) {});
+    }
+
+    void route(Connection& connection, const std::string& name, const Value& payload) {
+        if (name == "Login")
+            login(connection, payload);
+        else if (name == "CS_ReConnect")
+            reconnect(connection, payload);
+        else if (name == "CreatePlayer" && connection.roleId != 0)
+            createPlayer(connection, payload);
+        else if (!mWorld.isOnline(connection.roleId))
+            refuse(eopr::ErrAndLeave);
+        else if (name == "LeaveGame")
+            leaveGame(connection);
+        else
+            serveArea(connection, name, payload);
+    }
+
+    void serveArea(const Connection& connection, const std::string& name, const Value& payload) {
+        const Handler handler = findHandler(name);
+        if (!handler) {
+            log::warn("no area serves the request %s", name);
+            refuse("BadRequest");
+        }
+        // On its own, so that its pushes come apart from the request's and survive a refusal.
+        catchUp(connection);
+        std::optional<Request> request;
+        try {
+            mWorld.transact(
+                [&] { handler(request.emplace(mWorld.role(connection.roleId), payload)); });
+        } catch (const Refusal& refusal) {
+            const auto [reply, content] = request.value().report(refusal);
+            send(connection, reply, content);
+        }
+    }
+
+    /// Makes this the account's only connection.
+    void bind(Connection& connection, int accountId) {
+        signOut(connection);
+        const int roleId = World::roleIdOfAccount(accountId);
+        if (Connection* other = connectionOf(roleId)) {
+            signOut(*other);
+            send(*other, "SC_ReLoadPlayer", {});
+        }
+        connection.roleId = roleId;
+    }
+
+    bool hasRole(const Connection& connection) const {
+        return std::ranges::binary_search(mWorld.playerIds(), connection.roleId);
+    }
+
+    void login(Connection& connection, const Value& payload) {
+        const std::string userName = payload["userName"].asString();
+        const std::string password = payload["password"].asString();
+        const int accountId = mAccounts.signInOrRegister(userName, password);
+        bind(connection, accountId);
+        send(connection, "LoginRet",
+             Value::table({{"result", eopr::LoginSaveAccPw},
+                           {"accountId", accountId},
+                           {"userName", userName},
+                           {"password", password}}));
+        if (hasRole(connection))
+            mWorld.transact([&] { mWorld.enter(mWorld.role(connection.roleId)); });
+        else if (mVeteran)
+            enterWithNewRole(connection, "老将" + std::to_string(accountId));
+        else
+            sendResult(connection, "LoginRet", {eopr::LoginPlayerNoPlayer});
+    }
+
+    void reconnect(Connection& connection, const Value& payload) {
+        try {
+            bind(connection,
+                 mAccounts.signIn(payload["userName"].asString(), payload["password"].asString()));
+        } catch (const Refusal& refusal) {
+            // The client shows nothing for a failed reconnect, so it is sent back to the login.
+            sendResult(connection, "SC_ReConnectRet", refusal);
+            refuse(eopr::ErrAndLeave);
+        }
+        if (hasRole(connection))
+            mWorld.transact([&] { mWorld.resume(mWorld.role(connection.roleId)); });
+        else
+            sendResult(connection, "SC_ReConnectRet", {eopr::Ok});
+    }
+
+    void createPlayer(const Connection& connection, const Value& payload) {
+        expect(!hasRole(connection), "LoginPlayerExists");
+        enterWithNewRole(connection, payload["playerName"].asString());
+    }
+
+    void enterWithNewRole(const Connection& connection, const std::string& name) {
+        mWorld.transact([&] {
+            mWorld.expectFreeName(name);
+            mWorld.enter(mWorld.createRole(connection.roleId, name, mVeteran));
+        });
+    }
+
+    void leaveGame(Connection& connection) {
+        catchUp(connection);
+        signOut(connection);
+        sendResult(connection, "LeaveGameRet", {eopr::Ok});
+    }
+
+    bool mVeteran;
+    Database mDatabase;
+    Accounts mAccounts;
+    World mWorld;
+    std::int64_t mLastUpdate = 0;
+};
+
+GameServer::GameServer(const ServerOptions& options) : mImpl(std::make_unique<Impl>(options)) {}
+
+GameServer::~GameServer() = default;
+
+GameServer::ConnectionId GameServer::connect(FrameSink sink) {
+    mImpl->connections[++mImpl->lastConnection].sink = std::move(sink);
+    return mImpl->lastConnection;
+}
+
+void GameServer::receive(ConnectionId id, std::string_view frame) {
+    Connection& connection = mImpl->connections.at(id);
+    algo::unpackMessage(connection.reassembly, frame, [&](const Value& envelope) {
+        mImpl->serve(connection, envelope["id"].asString(), envelope["msg"]);
+    });
+}
+
+void GameServer::disconnect(ConnectionId id) {
+    if (const auto found = mImpl->connections.find(id); found != mImpl->connections.end()) {
+        mImpl->signOut(found->second);
+        mImpl->connections.erase(found);
+    }
+}
+
+void GameServer::update() {
+    mImpl->update();
+}
+
+bool GameServer::editRole(ConnectionId id, const std::function<void(Role&)>& edit) {
+    const auto found = mImpl->connections.find(id);
+    return found != mImpl->connections.end() && mImpl->edit(found->second, edit);
+}
+
+void GameServer::push(ConnectionId id, std::string_view name, const Value& payload) {
+    send(mImpl->connections.at(id), name, payload);
+}
+
+} // namespace qz::server

@@ -1,0 +1,139 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "consts/game_set.h"
+#include "platform/files.h"
+#include "server/refusal.h"
+#include "server/world.h"
+#include "support/server_fixture.h"
+
+namespace qz::test {
+namespace {
+
+using server::GameServer;
+using server::Role;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using LocalServer = ServerTest;
+
+Value credentials(const char* userName, const char* password) {
+    return Value::table({{"userName", userName}, {"password", password}});
+}
+
+TEST_F(LocalServer, LeadsANewAccountThroughRoleCreation) {
+    GameServer game(kNewcomers);
+    Caller caller(game);
+    const Answer login = caller.signIn("ann");
+    EXPECT_TRUE(login.says("LoginSaveAccPw"));
+    EXPECT_TRUE(login.says("LoginPlayerNoPlayer"));
+    EXPECT_TRUE(
+        caller.ask("CreatePlayer", Value::table({{"playerName", ""}})).says("CheckNameTooLess"));
+
+    const Answer created = caller.ask("CreatePlayer", Value::table({{"playerName", "小安"}}));
+    ASSERT_GE(created.names.size(), 4U);
+    EXPECT_THAT(std::vector(created.names.begin(), created.names.begin() + 4),
+                ElementsAre("LoginPlayerRet", "SyncPlrInfo", "SyncItemInfo", "SC_SyncHasItem"));
+    const PlayerView player(created["SyncPlrInfo"]);
+    EXPECT_TRUE(player.novice().exists());
+    EXPECT_GT(player.fight(), 0);
+    const BagsView bags(created["SyncItemInfo"]);
+    EXPECT_TRUE(bags.at(ItemType::Card).at(player.lineupInfo().get(1)).isFit());
+
+    Caller other(game);
+    other.signIn("bob");
+    EXPECT_TRUE(other.ask("CreatePlayer", Value::table({{"playerName", "小安"}}))
+                    .says("LoginPlayerReName"));
+}
+
+TEST_F(LocalServer, ServesNothingWithoutTheRightPassword) {
+    GameServer game(kVeterans);
+    Caller owner(game);
+    owner.enter("ann");
+
+    Caller stranger(game);
+    EXPECT_TRUE(stranger.signIn("ann", "guess").says("LoginWrongPassword"));
+    EXPECT_TRUE(stranger.ask("CS_ReConnect", credentials("ann", "guess")).says("ErrAndLeave"));
+    EXPECT_TRUE(stranger.ask("CS_ReConnect", credentials("nobody", "x")).says("ErrAndLeave"));
+    for (const char* request : {"CS_SaveNovice", "CreatePlayer", "LeaveGame"})
+        EXPECT_TRUE(stranger.ask(request, Value::table()).says("ErrAndLeave")) << request;
+    EXPECT_THAT(owner.takePushes().names, IsEmpty());
+
+    stranger.signIn("ann");
+    EXPECT_THAT(owner.takePushes().names, ElementsAre("SC_ReLoadPlayer"));
+}
+
+TEST_F(LocalServer, PushesOnlyWhatChangedAndUndoesARefusedChange) {
+    GameServer game(kNewcomers);
+    Caller caller(game);
+    const std::int64_t money = PlayerView(caller.enter("ann")["SyncPlrInfo"]).money();
+
+    EXPECT_THROW(caller.edit([](Role& role) {
+        role.payMoney(1);
+        role.sync();
+        role.payRmb(99999999);
+    }),
+                 server::Refusal);
+    EXPECT_EQ(caller.player().money(), money);
+    EXPECT_THAT(caller.takePushes().names, IsEmpty());
+
+    caller.edit([](Role& role) {
+        role.payMoney(1);
+        role.give(GameSet.RegaimName);
+    });
+    const Answer pushes = caller.takePushes();
+    EXPECT_THAT(pushes.names, ElementsAre("SyncItemInfo", "UpdatePlrInfo"));
+    EXPECT_EQ(pushes["UpdatePlrInfo"], Value::table({{"money", money - 1}}));
+}
+
+TEST_F(LocalServer, AReconnectBringsTheStaminaRegainedMeanwhile) {
+    GameServer game(kNewcomers);
+    {
+        Caller caller(game);
+        caller.enter("ann");
+        caller.edit([](Role& role) { role.player().setStamina(0); });
+    }
+    clock.advance(2 * GameSet.StaminaResumeTime + 7);
+    Caller caller(game);
+    const Answer answer = caller.ask("CS_ReConnect", credentials("ann", "secret"));
+    const PlayerView update(answer["UpdatePlrInfo"]);
+    EXPECT_EQ(update.stamina(), 2);
+    EXPECT_EQ(update.timeStamina(), 7);
+    EXPECT_FALSE(update.has(PlayerView::kLineupInfo));
+    EXPECT_EQ(answer["SC_ReConnectRet"]["result"], Value(eopr::Ok));
+}
+
+TEST_F(LocalServer, HasSavedAChangeByTheTimeItIsPushed) {
+    server::ServerOptions options = kNewcomers;
+    options.dataDirectory = testing::TempDir() + "moonquill-server-" + std::to_string(getpid());
+    {
+        GameServer running(options);
+        Caller caller(running);
+        caller.enter("ann");
+        caller.edit([](Role& role) { role.player().setMoney(4242); });
+
+        // The first server has had no chance to shut down.
+        GameServer restarted(options);
+        EXPECT_EQ(PlayerView(Caller(restarted).signIn("ann")["SyncPlrInfo"]).money(), 4242);
+    }
+    const auto file = platform::files::readFile(options.dataDirectory + "/server.db");
+    EXPECT_THAT(file.value(), testing::Not(testing::HasSubstr("secret")));
+    std::filesystem::remove_all(options.dataDirectory);
+}
+
+TEST_F(LocalServer, EveryBotHasALineupAndANameOfItsOwn) {
+    GameServer game(kNewcomers);
+    Caller caller(game);
+    caller.enter("ann");
+    caller.edit([](Role& role) {
+        for (const int id : role.world().botIds()) {
+            Role& bot = role.world().role(id);
+            EXPECT_FALSE(bot.lineup().empty()) << id;
+            EXPECT_EQ(role.world().findRole(bot.player().name()), &bot) << id;
+        }
+    });
+}
+
+} // namespace
+} // namespace qz::test
