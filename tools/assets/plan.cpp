@@ -3,6 +3,7 @@
 #include "assets/image.h"
 #include "assets/sound.h"
 #include "core/gbk.h"
+#include "table_rules/table_rules.h"
 
 namespace qz::assets {
 
@@ -58,9 +59,19 @@ void Plan::addLayouts(const fs::path& folder) {
 }
 
 void Plan::addTables(const fs::path& folder) {
-    for (const std::string& name : listFiles(folder))
+    std::map<std::string, std::string> rules;
+    for (const std::string& name : listFiles(folder)) {
+        const fs::path file = folder / name;
         if (name.ends_with(".csv"))
-            addTable(name, (folder / name).string(), readFile(folder / name));
+            addTable(name, file.string(), readFile(file));
+        else if (name.ends_with(".rules"))
+            rules[file.string()] = readFile(file);
+    }
+    const table_rules::Expansion expansion = table_rules::expand(rules);
+    for (const auto& [name, text] : expansion.tables)
+        addTable(name, (folder / "*.rules").string(), text);
+    for (const table_rules::RecipeLine& line : expansion.recipes)
+        attempt([&] { addRecipes({{line.place, 0, line.text}}); });
 }
 
 void Plan::addTable(const std::string& name, const std::string& place, const std::string& text) {
