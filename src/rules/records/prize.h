@@ -1,15 +1,11 @@
 #pragma once
 
 #include "rules/records/record_view.h"
+#include "settings/table.h"
 
 namespace qz {
 
-struct ItemCount {
-    int id = 0;
-    int count = 0;
-
-    bool operator==(const ItemCount&) const = default;
-};
+using settings::ItemCount;
 
 /// A reward. Its items come in one of three forms, depending on the message: a list of {count, id}
 /// under `items`, a map from id to count under `items`, or that map under `item`.

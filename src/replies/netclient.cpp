@@ -1,0 +1,54 @@
+#include "replies/netclient.h"
+
+#include "base/import.h"
+#include "network/request_lock.h"
+#include "replies/op_results.h"
+
+#include <vector>
+
+namespace qz {
+namespace {
+
+const Module<CNetClient> client("network.netclient");
+
+std::vector<netclient::Reply>& declaredReplies() {
+    static std::vector<netclient::Reply> replies;
+    return replies;
+}
+
+bool isRefusal(const Value& msg) {
+    if (!msg.has("result"))
+        return false;
+    switch (netclient::resultOf(msg)) {
+    case eopr::Ok:
+    case eopr::MsgProcess:
+    case eopr::LoginSaveAccPw:
+    case eopr::LoginPlayerNoPlayer:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+CNetClient::CNetClient() {
+    for (const netclient::Reply& reply : declaredReplies())
+        mMsgHandler.registerMsgRoutine(reply.name, reply.handler);
+}
+
+void CNetClient::recvMsg(std::string_view msgId, const Value& msgData) {
+    if (isRefusal(msgData))
+        RequestLock::failAll();
+    mMsgHandler.processMessage(msgId, msgData);
+}
+
+CNetClient& netclient::instance() {
+    return *client;
+}
+
+netclient::Replies::Replies(std::initializer_list<Reply> replies) {
+    declaredReplies().insert(declaredReplies().end(), replies);
+}
+
+} // namespace qz

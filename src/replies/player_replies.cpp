@@ -1,0 +1,113 @@
+// The player record, and the replies that touch nothing else.
+
+#include "consts/egame.h"
+#include "consts/game_set.h"
+#include "core/format.h"
+#include "interface/controls/novice_guide.h"
+#include "interface/layout_mgr.h"
+#include "interface/prompt.h"
+#include "platform/clock.h"
+#include "replies/netclient.h"
+#include "replies/op_results.h"
+#include "rules/records/player.h"
+
+namespace qz::netclient {
+namespace {
+
+constexpr double kVipToastSeconds = 1.5;
+
+/// Each top-level field of the update replaces the record's whole.
+void merge(const PlayerView& update) {
+    if (update.swipeInfo())
+        update.swipeInfo().setRecvTime(platform::clock::now());
+    const Value record = player().value();
+    for (const auto& [name, field] : update.value().entries())
+        record.set(name, field);
+}
+
+void onSyncPlrInfo(const Value& msg) {
+    resetPlayer();
+    merge(PlayerView(msg));
+    // PENDING(combatready): if loaded, updateDataImage().
+    // PENDING(base_infor): get it, onUpdataBaseInfor().
+    // PENDING(status): get it, onUpdataInfor().
+    // PENDING(home): if player().lotteryTimes() > 0, get it, onLoadLottery().
+}
+
+void announceLevelUp(const PlayerView& update) {
+    const bool bothKnown = player().has(PlayerView::kLv) && update.has(PlayerView::kLv);
+    if (!bothKnown || update.lv() <= player().lv())
+        return;
+    // PENDING(upgradetips): get it, SetUpGrade(true, player().lv(), update.lv()).
+    novice_guide::notifyLevelUp(update.lv());
+}
+
+/// What must be compared with the record while it still holds the old values.
+void noticeChanges(const PlayerView& update) {
+    // PENDING(union_name): in the state "union_name", onEnterName().
+    // PENDING(combat): if update.has(kScene), saveScene(player().scene().value()).
+    // PENDING(challenge): if update.has(kScene), take common_fun::getBattleSpeed of the record's
+    // and of the update's scene map; when both are found, get it and call setWillId(new explore) if
+    // their belongExplore differs, else setWillSceneId(new scene) if the scenes differ.
+    announceLevelUp(update);
+    // PENDING(shop_hotel): if update.giveTimes() > player().giveTimes(), the module's
+    // setFlag(true).
+}
+
+void onUpdatePlrInfo(const Value& msg) {
+    const PlayerView update(msg);
+    noticeChanges(update);
+    merge(update);
+    // The screens hear of it in this order. A field counts when it is present, even as 0.
+    // PENDING(upgradetips): in the state "result", get it, autoInform().
+    // PENDING(active): if update has kGoodMoneyTimes or kEnergy, get it, updataActive().
+    if (update.has(PlayerView::kLineupInfo) && layout_mgr::loaded("lineup"))
+        layout_mgr::switchState("lineup");
+    // PENDING(combatready): if update has kLineupInfo and it is loaded, updateDataImage().
+    // PENDING(shop_vip): if update has kVip or kAllRmb and it is loaded, refresh().
+    // PENDING(war_soul_info): if update has kSkillInfo and it is loaded, onUpdataSoulInfo().
+    // PENDING(athletics_state): if update has kMatchChange, get it, onExchangeBoxUpdataListBox().
+    // PENDING(shop_hotel): if update has kSummonInfo and it is loaded, refresh().
+    // PENDING(base_infor): get it, onUpdataBaseInfor().
+    // PENDING(status): if loaded, onUpdataInfor().
+    // PENDING(raid): if update has kSwipeInfo, get it and refill its result list with as many
+    // entries as it holds now, at least 1.
+    // PENDING(active): if update has kListen, get it, onUpdataListenNodeInfor().
+    // PENDING(active) PENDING(explore) PENDING(challenge): if update has any of kLv, kStamina,
+    // kMaxStamina, kEnergy and kMaxEnergy, get each in this order, onPlayerInfor().
+}
+
+void onGotVip(const Value& msg) {
+    prompt::show(format("恭喜你获得VIP%d", msg["lv"].asInt()), kVipToastSeconds);
+}
+
+void onSetIconRet(const Value& msg) {
+    if (isOk(msg))
+        player().setIcon(msg["idx"].asInt());
+    // PENDING(base_infor_change): whatever the result, get it, onSetIconRet().
+}
+
+void onUseItemRet(const Value& msg) {
+    const auto type = msg["type"].asEnum<ToolRegainAttrType>();
+    if (!isOk(msg)) {
+        // PENDING(tools_list): for ChangeName, get it, empty the "name" of its mRename panel and
+        // set its mCanRegaimName to true.
+        onOpResult(msg);
+        return;
+    }
+    const bool isSpeed = msg["isSpeed"].truthy();
+    if (isSpeed && type == ToolRegainAttrType::Stamina)
+        prompt::show(format("使用体力药水获得%d点体力值！", GameSet.RegainStaminaCount));
+    else if (isSpeed && type == ToolRegainAttrType::Energy)
+        prompt::show(format("使用精力药水获得%d点精力值！", GameSet.RegaimEnergyCount));
+    // PENDING(tools_list): for Stamina or Energy without isSpeed, and for ChangeName (or the rename
+    // panel stays open and locked), get it, onRegainAttributeRet(msg).
+}
+
+const Replies kReplies{
+    {"SyncPlrInfo", onSyncPlrInfo},  {"UpdatePlrInfo", onUpdatePlrInfo}, {"SC_GotVip", onGotVip},
+    {"SC_SetIconRet", onSetIconRet}, {"SC_UseItemRet", onUseItemRet},
+};
+
+} // namespace
+} // namespace qz::netclient

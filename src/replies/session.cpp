@@ -1,0 +1,113 @@
+#include "replies/session.h"
+
+#include "base/data_mgr.h"
+#include "base/storage.h"
+#include "base/tick_mgr.h"
+#include "interface/controls/novice_guide.h"
+#include "interface/layout_mgr.h"
+#include "interface/message.h"
+#include "interface/mum.h"
+#include "network/request_lock.h"
+#include "replies/netclient.h"
+#include "replies/op_results.h"
+#include "screens/shell/ui_login.h"
+
+namespace qz::netclient {
+namespace {
+
+void startRoleCreation() {
+    // PENDING(union_name): if that screen is loaded, call its loadAnim() before the switch.
+    layout_mgr::switchState("union_name");
+    for (const char* key : {"openSound", "openBackMusic", "openShake"})
+        storage::set(key, true);
+}
+
+void saveAccount(const Value& msg) {
+    const Value account = Value::table();
+    for (const char* field : {"accountId", "userName", "password"})
+        account.set(field, msg[field]);
+    storage::set("account", account);
+}
+
+void onLoginRet(const Value& msg) {
+    const eopr::Code result = resultOf(msg);
+    if (result == eopr::LoginPlayerNoPlayer)
+        startRoleCreation();
+    else
+        onOpResult(msg);
+    if (result == eopr::LoginSaveAccPw)
+        saveAccount(msg);
+}
+
+void onLoginMsgRet(const Value& msg) {
+    onOpResultCode(resultOf(msg));
+}
+
+void onLoginPlayerRet(const Value& msg) {
+    if (accepted(msg))
+        instance().setLogining(true);
+}
+
+void onReConnectRet(const Value& msg) {
+    if (isOk(msg))
+        network_mgr::reSend();
+}
+
+void onLeaveGame(const Value& msg) {
+    if (isOk(msg))
+        returnToLogin(Tutorial::Stop);
+}
+
+void onReLoadPlayer(const Value&) {
+    returnToLogin(Tutorial::Keep);
+    onOpResultCode(eopr::LoginReLoad);
+}
+
+const Replies kReplies{
+    {"LoginRet", onLoginRet},
+    {"LoginMsgRet", onLoginMsgRet},
+    {"LoginPlayerRet", onLoginPlayerRet},
+    {"SC_ReConnectRet", onReConnectRet},
+    {"LeaveGameRet", onLeaveGame},
+    {"SC_ReLoadPlayer", onReLoadPlayer},
+};
+
+} // namespace
+
+network_mgr::Hooks linkHooks() {
+    return {
+        .recvMsg = [](std::string_view name, const Value& msg) { instance().recvMsg(name, msg); },
+        .isAtLogin = [] { return layout_mgr::state() == "login"; },
+        .goToLogin = ui_login::showLogin,
+        .authString = ui_login::getAuthString,
+        .showSpinner = mum::showUntilHidden,
+        .hideSpinner = mum::hide,
+        .showMessage = [](std::string_view text) { message::show("", text, "ok"); },
+        .showOpResult = [](eopr::Code code) { message::showOpResult(code); },
+        .stopTutorial = novice_guide::stop,
+    };
+}
+
+void completeLogin() {
+    instance().setLogining(false);
+    layout_mgr::switchState("home");
+    ui_login::cancelSpinnerTimers();
+    // PENDING(home): if that screen is loaded, call its InitSatellite(), then surroundArray().
+}
+
+void returnToLogin(Tutorial tutorial) {
+    // First, since a screen that unlocks itself may read records and start timers.
+    RequestLock::failAll();
+    network_mgr::forgetFailedRequest();
+    network_mgr::stopWaiting();
+    layout_mgr::setBattlePending(false);
+    instance().setLogining(false);
+
+    tick_mgr::unregisterAll();
+    if (tutorial == Tutorial::Stop)
+        novice_guide::stop();
+    data_mgr::clear();
+    ui_login::showLogin();
+}
+
+} // namespace qz::netclient

@@ -1,0 +1,229 @@
+#include "network/network_mgr.h"
+
+#include "base/import.h"
+#include "base/storage.h"
+#include "base/tick_mgr.h"
+#include "core/trap.h"
+#include "loopback_peer.h"
+#include "network/framing.h"
+#include "network/request_lock.h"
+#include "support/log_capture.h"
+#include "support/print_value.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace qz::network_mgr {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Value purchase(int shopId) {
+    return Value::table({{"shopId", shopId}});
+}
+
+/// The link over real sockets, with everything above it replaced by a record of the calls.
+class Link : public testing::Test {
+protected:
+    void SetUp() override {
+        setServer("127.0.0.1", mPeer->port());
+        setHooks({
+            .recvMsg =
+                [this](std::string_view name, const Value&) {
+                    mReceived.emplace_back(name);
+                    require(name != "Faulty", "a handler failed");
+                },
+            .isAtLogin = [this] { return mAtLogin; },
+            .goToLogin = [this] { mShown.emplace_back("login"); },
+            .authString = [] { return "device"; },
+            .showSpinner = [this](std::string_view) { mSpinner = true; },
+            .hideSpinner = [this] { mSpinner = false; },
+            .showMessage = [this](std::string_view text) { mShown.emplace_back(text); },
+            .showOpResult =
+                [this](eopr::Code code) {
+                    mShown.emplace_back(code == eopr::ConnectionClose ? "closed" : "other");
+                },
+            .stopTutorial = [] {},
+        });
+    }
+
+    void TearDown() override { dropModules(); }
+
+    void pumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            require(std::chrono::steady_clock::now() < deadline, "nothing happened on the link");
+            poll();
+            if (mPeer)
+                mPeer->poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void connect() {
+        ASSERT_TRUE(init());
+        pumpUntil(isOpen);
+        mAtLogin = false;
+    }
+
+    void dropLink() {
+        mPeer->drop();
+        pumpUntil([] { return !isOpen(); });
+    }
+
+    /// All that the peer has been sent since the last call. A marker request flushes it out.
+    std::vector<Value> sent() {
+        send("CheckName", "marker");
+        std::vector<Value> envelopes;
+        algo::Reassembly holder;
+        pumpUntil([&] {
+            for (const std::string& frame : mPeer->takeFrames())
+                algo::unpackMessage(holder, frame, [&](const Value& e) { envelopes.push_back(e); });
+            return !envelopes.empty() && envelopes.back()["id"] == "CheckName";
+        });
+        envelopes.pop_back();
+        return envelopes;
+    }
+
+    void push(std::string_view name, const Value& payload = {}) {
+        algo::packMessage(algo::makeEnvelope(name, payload),
+                          [this](const std::string& frame) { mPeer->send(frame); });
+    }
+
+    static void pass(double seconds) {
+        main_frame::advanceClock(seconds);
+        tick_mgr::process(seconds, main_frame::nowTick());
+    }
+
+    test::LogCapture mLog;
+    std::optional<test::LoopbackPeer> mPeer{std::in_place};
+    std::vector<std::string> mReceived;
+    std::vector<std::string> mShown;
+    bool mSpinner = false;
+    bool mAtLogin = true;
+    RequestLock mLock;
+};
+
+TEST_F(Link, CarriesLargeMessagesBothWaysAndSurvivesBadOnes) {
+    setServer("localhost", mPeer->port());
+    connect();
+    const Value guides = Value::table();
+    for (int id = 1; id <= 3000; ++id)
+        guides.set(id * 7, true);
+    EXPECT_TRUE(send("CS_SaveNovice", guides));
+    EXPECT_THAT(sent(), ElementsAre(algo::makeEnvelope("CS_SaveNovice", guides)));
+
+    mPeer->send("\xc1 garbage");
+    push("Faulty");
+    push("Large", guides);
+    pumpUntil([this] { return mReceived.size() == 2; });
+    EXPECT_THAT(mReceived, ElementsAre("Faulty", "Large"));
+    EXPECT_TRUE(isOpen());
+
+    dump();
+    EXPECT_EQ(mLog.count(core::LogLevel::Must, "消息名:Large\t消息条数:1\t"), 1);
+    EXPECT_EQ(mLog.count(core::LogLevel::Must, "消息名:CS_SaveNovice\t消息条数:1\t"), 0)
+        << "each piece counts";
+}
+
+TEST_F(Link, SilentServerGivesTheSpinnerAndThenTheBox) {
+    connect();
+    pass(0);
+    mLock.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(1.19);
+    EXPECT_FALSE(mSpinner);
+    pass(0.02);
+    EXPECT_TRUE(mSpinner);
+
+    send("CS_ShopBuy", purchase(2));
+    pass(9.99);
+    EXPECT_THAT(mShown, IsEmpty()) << "a second request restarts the wait";
+    EXPECT_TRUE(mLock.engaged());
+    pass(0.02);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_FALSE(mLock.engaged());
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+}
+
+TEST_F(Link, ReconnectsAndSendsTheLastFailedRequestExactlyOnce) {
+    storage::set("account", Value::table({{"userName", "ann"}, {"password", "hunter2"}}));
+    const Value reconnect = algo::makeEnvelope(
+        "CS_ReConnect",
+        Value::table({{"userName", "ann"}, {"password", "hunter2"}, {"auth", "device"}}));
+    connect();
+    mLock.engage();
+    dropLink();
+    EXPECT_THAT(mShown, ElementsAre("closed"));
+    EXPECT_FALSE(mLock.engaged());
+
+    EXPECT_FALSE(send("CS_ShopBuy", purchase(1)));
+    EXPECT_FALSE(send("CS_ShopBuy", purchase(2)));
+    pumpUntil(isOpen);
+    EXPECT_THAT(sent(), ElementsAre(reconnect));
+    reSend();
+    EXPECT_THAT(sent(), ElementsAre(algo::makeEnvelope("CS_ShopBuy", purchase(2))));
+
+    dropLink();
+    connect();
+    reSend();
+    EXPECT_THAT(sent(), ElementsAre(reconnect));
+    for (const core::LogLine& line : mLog.lines())
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("hunter2")));
+}
+
+TEST_F(Link, ReconnectWithoutAnAccountGoesToTheLoginAndForgetsTheRequest) {
+    mAtLogin = false;
+    EXPECT_FALSE(send("CS_ShopBuy", purchase(1)));
+    pumpUntil(isOpen);
+    EXPECT_THAT(mShown, ElementsAre("login"));
+    reSend();
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Link, MessageCutOffByACloseDoesNotReachTheNextConnection) {
+    const std::string longText(3000, 'a');
+    connect();
+    mPeer->send("\x82\xa7@split@\xa3xyz\xa6"
+                "finish\xc2");
+    mPeer->sendRaw("\x82\x7d half of a frame");
+    dropLink();
+
+    connect();
+    push("Next", longText);
+    pumpUntil([this] { return !mReceived.empty(); });
+    EXPECT_THAT(mReceived, ElementsAre("Next"));
+}
+
+TEST_F(Link, AbsentServerIsReportedAsAClosedLink) {
+    mPeer.reset();
+    EXPECT_TRUE(init());
+    pumpUntil([] { return wsGetState() == LinkState::Closed; });
+    EXPECT_THAT(mShown, ElementsAre("closed"));
+    EXPECT_EQ(mLog.errors("websocket Error was fired"), 1);
+
+    setServer("", 0);
+    EXPECT_FALSE(init());
+    EXPECT_EQ(mLog.errors("connect to server ws://:0 failed!!!"), 1);
+}
+
+TEST_F(Link, RequestThatFailsItsTemplateStaysHomeAndUnlocksItsScreen) {
+    connect();
+    int unlocks = 0;
+    mLock.engage([&] { ++unlocks; });
+    RequestLock answered;
+    answered.engage([&] { ++unlocks; });
+    answered.release();
+    RequestLock().engage([&] { ++unlocks; });
+
+    EXPECT_FALSE(send("CS_ShopBuy", Value::table({{"price", 0}})));
+    EXPECT_FALSE(send("CS_ShopBuy"));
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+} // namespace
+} // namespace qz::network_mgr
