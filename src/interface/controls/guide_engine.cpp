@@ -1,0 +1,237 @@
+#include "interface/controls/guide_engine.h"
+
+#include "base/data_mgr.h"
+#include "base/log.h"
+#include "base/tick_mgr.h"
+#include "core/trap.h"
+#include "interface/layout_mgr.h"
+#include "network/network_mgr.h"
+#include "platform/clock.h"
+#include "platform/profile.h"
+#include "rules/records/player.h"
+#include "settings/story_tables.h"
+
+namespace qz::novice_guide {
+namespace {
+
+constexpr std::string_view kProgressRecord = "novice_guide";
+/// A tap this soon after a step started doesn't count, in milliseconds.
+constexpr std::int64_t kPauseTime = 400;
+constexpr double kUpperBubbleY = 800;
+constexpr double kMiddleBubbleY = 480;
+constexpr double kLowerBubbleY = 200;
+
+/// The finished guides. It is the player record's own table, so both show a newly finished one.
+Value getStorageDb() {
+    const Value progress = data_mgr::get(kProgressRecord);
+    const Value saved = player().novice().value();
+    return progress.empty() && saved.isTable() ? data_mgr::set(kProgressRecord, saved) : progress;
+}
+
+void setBarsTouchEnabled(bool enabled) {
+    if (!layout_mgr::loaded("main"))
+        return;
+    for (const char* name : {"main", "status"}) {
+        if (CWidget* bar = layout_mgr::get(name))
+            bar->setTouchEnabled(enabled);
+    }
+}
+
+void printOnDesktop(const std::string& line) {
+    if (!platform::isPhone())
+        log::info("%s", line);
+}
+
+} // namespace
+
+bool isInBattle() {
+    return layout_mgr::isBattlePending() || layout_mgr::state() == "combat";
+}
+
+bool CNoviceGuide::isGuided(int id) const {
+    return getStorageDb()[id].truthy();
+}
+
+void CNoviceGuide::checkGuides() {
+    if (mRun.guide || isInBattle() || !player().novice())
+        return;
+    initialize();
+    if (const auto due = findDueGuide())
+        startGuide(*due);
+    else if (mBuzy && layout_mgr::state() == "result")
+        stop();
+}
+
+void CNoviceGuide::initialize() {
+    if (mOverlay)
+        return;
+    mOverlay = GuideOverlay::create();
+    mOverlay->setTouchHandler({.began = [this](engine::Vec2 point) { return onTouchBegan(point); },
+                               .ended = [this](engine::Vec2) { onTouchEnded(); }});
+}
+
+std::optional<int> CNoviceGuide::findDueGuide() {
+    const Situation situation{mRun.triggers, getStorageDb(), layout_mgr::state(), player().lv()};
+    for (const auto& row : settings::NoviceGuide) {
+        const int id = row.first;
+        if (mBroken.contains(id))
+            continue;
+        bool due = false;
+        if (!trap([&] { due = checkCondition(row.second, situation); }))
+            mBroken.insert(id);
+        if (due)
+            return id;
+    }
+    return std::nullopt;
+}
+
+void CNoviceGuide::startGuide(int id) {
+    printOnDesktop(format("触发引导：'%s'", settings::NoviceGuide.at(id).desc));
+    mRun.guide = id;
+    mRun.step = 1;
+    mOverlay->setVisible(false);
+    setBarsTouchEnabled(false);
+    runStep();
+}
+
+void CNoviceGuide::runStep() {
+    const auto* steps = settings::NoviceGuideStep.find(*mRun.guide);
+    if (!steps) {
+        log::error("没有配置id为%d的引导步骤数据!", *mRun.guide);
+        abandon();
+        return;
+    }
+    if (mRun.step > std::ssize(*steps)) {
+        endGuide();
+        return;
+    }
+
+    const Step& step = (*steps)[static_cast<std::size_t>(mRun.step - 1)];
+    mRun.lastTime = platform::clock::getms();
+    mRun.delay = step.delay > 0;
+    mBuzy = step.buzy;
+    mOverlay->removeAnimation();
+    mOverlay->setDialogueVisible(false);
+
+    endRegistrations(); // the drawing of a step that was passed before it was drawn
+    tick_mgr::after(std::max(step.delay, 0) / 1000.0, this, [this, step] {
+        if (!trap([&] { draw(step); }))
+            abandon();
+    });
+}
+
+void CNoviceGuide::draw(const Step& step) {
+    log::info("%s %s", step.type, step.content);
+    mRun.delay = false;
+    mRun.wait = step.wait;
+    mRun.waitShake = step.shake;
+    mOverlay->setVisible(true);
+    if (!drawRegions(step)) {
+        abandon();
+        return;
+    }
+    mOverlay->addAnimation(step);
+    doGuideContent(step);
+    if (!step.wait && !step.shake && mRun.region.empty())
+        runNextStepAtOnce();
+}
+
+bool CNoviceGuide::drawRegions(const Step& step) {
+    const auto highlight = resolveRegion(step.highLight);
+    const auto touch = resolveRegion(step.touch);
+    const auto touchUp = resolveRegion(step.touchup);
+    if (!highlight || !touch || !touchUp)
+        return false;
+
+    mRun.region = *touch;
+    mRun.regionUp = *touchUp;
+    if (!highlight->empty())
+        mOverlay->addHighlight(highlight->area);
+    mOverlay->drawBackground(highlight->empty() ? touch->area : highlight->area);
+    return true;
+}
+
+void CNoviceGuide::doGuideContent(const Step& step) {
+    mOverlay->setDialogueVisible(false);
+    if (step.type == "对话上")
+        mOverlay->say(step.pos, step.content, kUpperBubbleY);
+    else if (step.type == "对话中")
+        mOverlay->say(step.pos, step.content, kMiddleBubbleY);
+    else if (step.type == "对话下")
+        mOverlay->say(step.pos, step.content, kLowerBubbleY);
+    else if (step.type == "对话")
+        mOverlay->setDialogueVisible(true);
+    else if (step.type == "切换界面")
+        layout_mgr::switchState(step.content);
+    else if (step.type == "禁用主界面")
+        setBarsTouchEnabled(false);
+    else if (step.type == "启用主界面")
+        setBarsTouchEnabled(true);
+}
+
+bool CNoviceGuide::runNextStep() {
+    if (!network_mgr::isOpen()) {
+        stop();
+        return false;
+    }
+    if (!mRun.guide) {
+        endGuide();
+        return true;
+    }
+    if (mRun.lastTime && platform::clock::getms() - *mRun.lastTime < kPauseTime)
+        return false;
+    mOverlay->removeHighlight();
+    ++mRun.step;
+    runStep();
+    return true;
+}
+
+bool CNoviceGuide::runNextStepAtOnce() {
+    mRun.lastTime.reset();
+    return runNextStep();
+}
+
+void CNoviceGuide::endGuide() {
+    // Cleared first, since sending can fail and stop the guide again.
+    const Run ended = std::exchange(mRun, {});
+    endRegistrations();
+    if (mOverlay)
+        mOverlay->clear();
+    if (!ended.guide)
+        return;
+
+    const int id = *ended.guide;
+    const auto* steps = settings::NoviceGuideStep.find(id);
+    if (!steps)
+        log::error("引导表里没有步骤为%d的引导，请策划检查！", id);
+    else if (ended.step >= std::ssize(*steps) && !mBroken.contains(id))
+        setGuided(id);
+    printOnDesktop("结束引导~~~");
+}
+
+/// Frees the player from a guide whose rows are faulty, without marking it as done.
+void CNoviceGuide::abandon() {
+    if (mRun.guide)
+        mBroken.insert(*mRun.guide);
+    stop();
+}
+
+void CNoviceGuide::setGuided(int id) {
+    const Value progress = getStorageDb();
+    progress.set(id, true);
+    network_mgr::send("CS_SaveNovice", progress);
+}
+
+void CNoviceGuide::stop() {
+    mBuzy = false;
+    endGuide();
+    setBarsTouchEnabled(true);
+}
+
+void CNoviceGuide::reset() {
+    stop();
+    mBroken.clear();
+    data_mgr::cleanup(kProgressRecord);
+}
+
+} // namespace qz::novice_guide

@@ -1,0 +1,138 @@
+// The three gates that keep the player's input to what the current step asks for.
+#include <algorithm>
+#include <cctype>
+
+#include "interface/controls/guide_engine.h"
+#include "interface/zorder.h"
+
+namespace qz::novice_guide {
+namespace {
+
+/// The one guide with steps that tick a check box, and so advance on Select.
+constexpr int kCheckBoxGuide = 34;
+
+bool isCheckBoxStep(int guide, int step) {
+    return guide == kCheckBoxGuide && (step == 2 || step == 3);
+}
+
+/// "btn" and a digit: the buttons of message boxes.
+bool hasNumberedButtonName(const Widget& control) {
+    constexpr std::string_view kPrefix = "btn";
+    const std::string& name = control.name();
+    for (auto at = name.find(kPrefix); at != std::string::npos; at = name.find(kPrefix, at + 1)) {
+        if (std::isdigit(static_cast<unsigned char>(name[at + kPrefix.size()])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CNoviceGuide::onTouchBegan(engine::Vec2 point) {
+    if (!mRun.guide || !mOverlay->isVisible())
+        return false;
+    if (mRun.wait)
+        return true;
+    if (mRun.region.empty())
+        return false;
+    if (!mRun.region.contains(point))
+        return true;
+    mRun.waitClickUp = true;
+    return false;
+}
+
+void CNoviceGuide::onTouchEnded() {
+    if (mRun.wait && !mRun.delay && runNextStep())
+        mRun.wait = false;
+}
+
+bool CNoviceGuide::onControlEvent(WidgetEvent event, Widget& control) {
+    if (isInBattle())
+        return false;
+    if (mRun.guide)
+        return !passes(event, control);
+    return mBuzy && !hasNumberedButtonName(control);
+}
+
+bool CNoviceGuide::passes(WidgetEvent event, Widget& control) {
+    if (liesAboveOverlay(control))
+        return true;
+    if (mRun.waitShake || mRun.delay)
+        return false;
+    if (event == WidgetEvent::Move)
+        return mRun.regionUp.widget && mRun.regionUp.widget != mRun.region.widget;
+    if (event == WidgetEvent::Push && !mRun.region.empty())
+        return passesPush(control);
+    if (isCheckBoxStep(*mRun.guide, mRun.step))
+        return event == WidgetEvent::Select && passesTap(control).value_or(false);
+
+    if (event == WidgetEvent::Release || event == WidgetEvent::Cancel) {
+        if (const auto verdict = passesDrop(control))
+            return *verdict;
+        if (!mRun.regionUp.widget) {
+            if (const auto verdict = passesTap(control))
+                return *verdict;
+        }
+    }
+    return !mOverlay->isVisible();
+}
+
+/// A popup over the guide must stay usable: nothing else could close it.
+bool CNoviceGuide::liesAboveOverlay(const Widget& control) const {
+    const auto layers = mOverlay->parent()->children();
+    const auto above = std::find(layers.begin(), layers.end(), mOverlay.get()) + 1;
+    const auto holdsControl = [&](const engine::Node* layer) { return control.isWithin(*layer); };
+    if (std::any_of(above, layers.end(), holdsControl))
+        return true;
+
+    if (std::none_of(above, layers.end(), [](const auto* layer) { return layer->isVisible(); }))
+        return false;
+    for (const Widget* widget = &control; widget; widget = widget->parentWidget()) {
+        if (widget->z() > zorder::NoviceGuide)
+            return true;
+    }
+    return false;
+}
+
+bool CNoviceGuide::passesPush(const Widget& control) const {
+    if (!mRun.region.widget)
+        return mRun.region.contains(control.touchStartPos());
+    for (const Widget* widget = &control; widget; widget = widget->parentWidget()) {
+        if (widget == mRun.region.widget)
+            return true;
+    }
+    return false;
+}
+
+/// The end of a drag. No verdict when the touch-up region has nothing to say about it.
+std::optional<bool> CNoviceGuide::passesDrop(const Widget& control) {
+    if (mRun.regionUp.empty())
+        return std::nullopt;
+    if (!mRun.regionUp.containsInset(control.touchEndPos()))
+        return true;
+    if (!std::exchange(mRun.waitClickUp, false))
+        return std::nullopt;
+    return runNextStepAtOnce();
+}
+
+/// The end of a tap. No verdict when the touch region has nothing to say about it.
+std::optional<bool> CNoviceGuide::passesTap(const Widget& control) {
+    if (mRun.region.empty())
+        return std::nullopt;
+    const engine::Vec2 lifted = control.touchEndPos();
+    if (!mRun.region.containsInset(lifted == engine::Vec2{} ? control.worldPosition() : lifted))
+        return false;
+    if (!std::exchange(mRun.waitClickUp, false))
+        return std::nullopt;
+    return runNextStep();
+}
+
+bool CNoviceGuide::shaked() {
+    const bool expected = mRun.guide ? mRun.waitShake : !mBuzy;
+    if (!expected || mRun.delay || mRun.waitClickUp || mRun.wait)
+        return false;
+    mRun.waitShake = false;
+    return runNextStepAtOnce();
+}
+
+} // namespace qz::novice_guide

@@ -1,0 +1,37 @@
+#include "interface/gift_bag.h"
+
+#include "consts/game_set.h"
+#include "interface/all_message_box.h"
+#include "interface/scene.h"
+#include "interface/ui_gift_bag.h"
+#include "interface/zorder.h"
+#include "rules/global_resources.h"
+
+namespace qz::gift_bag {
+
+void show(GiftList giftlist, const global::GiftTitle& font) {
+    all_message_box::addMessageBox(msgType::GiftBag,
+                                   [giftlist = std::move(giftlist), font]() -> CWidget& {
+                                       return giftBagShow(giftlist, font);
+                                   });
+}
+
+CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font) {
+    auto& popup = scene::instance().add<CUiGiftBag>("layouts/gift_bag.json");
+    popup.setZOrder(zorder::NoviceGuide);
+    popup.Init(std::move(giftlist), font);
+    return popup;
+}
+
+GiftList withCurrencies(GiftList items, std::int64_t money, std::int64_t rmb) {
+    items.push_back({GameSet.MoneyId, money});
+    items.push_back({GameSet.GoldId, rmb});
+    return items;
+}
+
+GiftList withoutEmpty(GiftList giftlist) {
+    std::erase_if(giftlist, [](const Gift& gift) { return gift.num <= 0; });
+    return giftlist;
+}
+
+} // namespace qz::gift_bag
