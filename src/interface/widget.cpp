@@ -1,7 +1,6 @@
 #include "interface/widget.h"
 
 #include "base/log.h"
-#include "base/storage.h"
 #include "base/tick_mgr.h"
 #include "core/trap.h"
 #include "engine/widgets/layout_loader.h"
@@ -22,14 +21,30 @@ engine::Owned<Widget> loadScreenLayout(const std::string& layout) {
     }
 }
 
+bool isToggle(WidgetEvent event) {
+    return event == WidgetEvent::Select || event == WidgetEvent::Unselect;
+}
+
 void playButtonSound() {
     const std::string path(global::SoundEffect.Button);
-    if (path.empty())
-        return;
-    if (storage::isOn("openSound"))
-        sound::audio().playEffect(path);
-    else
-        sound::audio().stopAllEffects();
+    if (!path.empty())
+        sound::playEffect(path);
+}
+
+/// Puts the button sound and the tutorial's filter before a control's routine.
+CScene::Routine filtered(Widget& control, std::function<void(Widget&, WidgetEvent)> routine) {
+    const auto tapSwallowed = std::make_shared<bool>(false);
+    return [&control, routine = std::move(routine), tapSwallowed](WidgetEvent event) {
+        if (event == WidgetEvent::Release)
+            playButtonSound();
+        const bool swallowed = novice_guide::onControlEvent(event, control);
+        if (event == WidgetEvent::Release)
+            *tapSwallowed = swallowed;
+        if (!swallowed)
+            routine(control, event);
+        else if (isToggle(event) && *tapSwallowed)
+            control.setSelected(event == WidgetEvent::Unselect); // its screen never heard of it
+    };
 }
 
 Widget& controlOfRow(Widget& row, std::string_view path) {
@@ -127,38 +142,8 @@ void CWidget::bindEvents(const Target& target, std::function<void(Widget&, Widge
     }
     if (!dynamic_cast<ListView*>(control))
         control->setTouchByDefault(true);
-    scene::instance().addDelegate(*this, control,
-                                  [control, routine = std::move(routine)](WidgetEvent event) {
-                                      if (event == WidgetEvent::Release)
-                                          playButtonSound();
-                                      if (!novice_guide::onControlEvent(event, *control))
-                                          routine(*control, event);
-                                  });
+    scene::instance().addDelegate(*this, control, filtered(*control, std::move(routine)));
 }
-
-void CWidget::bindTap(const Target& target, std::function<void()> routine) {
-    bindEvents(target, [routine = std::move(routine)](Widget&, WidgetEvent event) {
-        if (event == WidgetEvent::Release)
-            routine();
-    });
-}
-
-void CWidget::bindToggle(const Target& target, std::function<void(bool)> routine) {
-    bindEvents(target, [routine = std::move(routine)](Widget&, WidgetEvent event) {
-        if (event == WidgetEvent::Select || event == WidgetEvent::Unselect)
-            routine(event == WidgetEvent::Select);
-    });
-}
-
-void CWidget::bindTabs(const std::vector<std::string>& paths,
-                       const std::function<void(int)>& routine) {
-    int position = 0;
-    for (const std::string& path : paths) {
-        bindTap(path, [this, paths, routine, tab = position++] {
-            selectTab(paths, tab);
-            routine(tab);
-        });
-    }
 }
 
 void CWidget::bindRowTaps(ListView& list, std::string_view path,

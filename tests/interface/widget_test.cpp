@@ -80,7 +80,7 @@ TEST_F(ScreenTest, ANewControlAtTheAddressOfAFreedOneGetsItsOwnRoutine) {
         screen.onTap(control, &Sample::note, round);
         tap(control);
         control.remove();
-        wait(kFrame);
+        advance(kFrame);
     }
     EXPECT_THAT(screen.notes, ElementsAre(1, 2));
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "engine/director.h"
 #include "engine/widgets/input_router.h"
 #include "engine/widgets/layer.h"
 #include "engine/widgets/layout_loader.h"
-#include "platform/files.h"
-#include "support/temp_dir.h"
+#include "support/engine_fixture.h"
 
 namespace qz::test {
 
-/// A scene that takes input, with assets of the test's own and no window.
-class WidgetStage {
+/// A stage that takes input.
+class WidgetStage : public Stage {
 public:
-    static constexpr double kFrame = 1.0 / 60;
-
-    void writeAsset(const std::string& path, std::string_view content) const {
-        platform::files::writeFile(mAssets / path, content);
-    }
-
     /// Shows a layout in a layer of its own, and returns that layer.
     engine::Layer& show(std::string_view json, int z = 0) {
         auto& layer = director.scene().add<engine::Layer>();
@@ -25,11 +17,6 @@ public:
         layer.setTouchPriority(-z);
         layer.adopt(engine::buildLayout(json, "test.json"));
         return layer;
-    }
-
-    void wait(double seconds) {
-        for (double passed = 0; passed < seconds; passed += kFrame)
-            director.step(kFrame);
     }
 
     void touch(platform::TouchPhase phase, engine::Vec2 point) {
@@ -51,19 +38,12 @@ public:
             touch(platform::TouchPhase::Moved, from + (to - from) * step / kSteps);
             director.step(kFrame);
         }
-        wait(pause);
+        advance(pause);
         touch(platform::TouchPhase::Ended, to);
     }
 
     std::vector<std::string> texts() const { return engine::visibleTexts(director.scene()); }
 
-private:
-    TempDir mAssets;
-
-public:
-    engine::Director director{[this](const std::string& path) {
-        return std::filesystem::exists(mAssets / path) ? mAssets / path : std::string();
-    }};
     engine::InputRouter router;
 };
 

@@ -205,14 +205,16 @@ void LoadingBar::setPercent(double percent) {
 void LoadingBar::draw(Painter& painter) {
     drawStretched(painter, mTrack, box());
     const double width = size().width * mPercent / 100;
-    const Rect filled{mReversed ? size().width - width : 0, 0, width, size().height};
-    if (image().hasInsets()) {
-        drawStretched(painter, image(), filled);
-        return;
-    }
+    const auto part = [this](double extent) {
+        return Rect{mReversed ? size().width - extent : 0, 0, extent, size().height};
+    };
+    // A 9-slice keeps its round ends for as long as both fit; anything else is cut off.
+    const double drawnWidth =
+        image().hasInsets() ? std::max<double>(width, size().height) : size().width;
     const Painter::Scope scope(painter);
-    painter.clipTo(filled);
-    drawStretched(painter, image(), box());
+    if (drawnWidth > width)
+        painter.clipTo(part(width));
+    drawStretched(painter, image(), part(drawnWidth));
 }
 
 } // namespace qz::engine

@@ -93,7 +93,7 @@ TEST_F(EditBoxTest, EditingEndsOnReturnOnATapElsewhereAndWhenHidden) {
     EXPECT_EQ(router.focus(), nullptr);
     tap(box);
     layer.setVisible(false);
-    wait(kFrame);
+    advance(kFrame);
     EXPECT_EQ(router.focus(), nullptr);
 }
 

@@ -61,7 +61,7 @@ TEST(RealWindowTest, ClicksAndKeysReachTheControls) {
             window.waitForEvents(0.02);
             for (const platform::InputEvent& event : window.pollEvents())
                 stage.router.handle(event);
-            stage.wait(stage.kFrame);
+            stage.advance(stage.kFrame);
         }
         return done();
     };

@@ -62,11 +62,11 @@ TEST_F(ListTest, AFlingGlidesOnAndEveryEndSpringsBack) {
     ListView& list = makeList(Direction::Vertical, 10);
     drag({200, 350}, {200, 50});
     EXPECT_LT(list.offset().y, -50);
-    wait(2);
+    advance(2);
     EXPECT_EQ(list.offset().y, 0);
 
     drag({200, 20}, {200, 390}, 0);
-    wait(3);
+    advance(3);
     EXPECT_FALSE(list.isMoving());
     EXPECT_EQ(list.offset().y, 9 * 96 + 100 - 400);
 }
@@ -95,7 +95,7 @@ TEST_F(ListTest, AnUnansweredSlotIsAskedForAgain) {
     makeList(Direction::Vertical, 2);
     EXPECT_TRUE(texts().empty());
     answers = true;
-    wait(kFrame);
+    advance(kFrame);
     EXPECT_THAT(texts(), ElementsAre("0", "1"));
 }
 
@@ -110,12 +110,12 @@ TEST_F(ListTest, AControlThatSendsNoEventsIsTappedButDoesNotScroll) {
 TEST_F(ListTest, TheWheelScrollsOnlyAnUncoveredList) {
     ListView& list = makeList(Direction::Vertical, 50);
     router.handle(platform::WheelEvent{200, 200, 0, -2});
-    wait(1);
+    advance(1);
     const float scrolled = list.offset().y;
     EXPECT_GT(scrolled, 100);
     show(R"({"Panel": "cover", "touch": true})", 5);
     router.handle(platform::WheelEvent{200, 200, 0, -2});
-    wait(1);
+    advance(1);
     EXPECT_EQ(list.offset().y, scrolled);
 }
 
@@ -132,12 +132,12 @@ TEST(PageViewTest, ASwipeTurnsThePageWhileAnInnerViewScrollsTheOtherWay) {
     stage.drag({200, 100}, {190, 300});
     EXPECT_NEAR(pages.at<ScrollView>("inner").offset().y, 200, 0.1);
     stage.drag({300, 200}, {250, 200});
-    stage.wait(1);
+    stage.advance(1);
     EXPECT_EQ(pages.offset().x, 0);
 
     for (int swipes = 0; swipes < 2; ++swipes) {
         stage.drag({350, 200}, {100, 200});
-        stage.wait(1);
+        stage.advance(1);
     }
     EXPECT_EQ(turns, 1);
     EXPECT_EQ(pages.offset().x, 400);
