@@ -164,7 +164,7 @@ TEST(BuiltAssets, TheEngineLoadsEveryEffect) {
             director.scene().add<engine::ParticleSystem>(path);
         count += path.ends_with(".sam");
     }
-    EXPECT_GT(count, 0) << "build the target `assets` first";
+    EXPECT_GT(count, 0);
     EXPECT_THAT(director.assetProblems(), IsEmpty());
 }
 
