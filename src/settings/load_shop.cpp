@@ -1,0 +1,130 @@
+#include "core/strings.h"
+#include "settings/check_rules.h"
+#include "settings/item_tables.h"
+#include "settings/loader.h"
+#include "settings/shop_tables.h"
+
+namespace qz::settings {
+namespace {
+
+constexpr int kGoodsColumns = 12;
+constexpr int kDailyPrices = 20;
+
+void loadShopGifts(const Cells& cells, decltype(ShopGifts)::Rows& rows) {
+    ShopGiftRow& entry = addById(rows, cells, "重复配置id为%d的礼包数据！");
+    entry.name = cells.text("Name");
+    entry.group = cells.text("Group");
+    entry.desc = cells.text("Desc");
+    entry.icon = cells.text("Icon");
+    entry.price = cells.integer("Price");
+    entry.sale = cells.integer("Sale");
+    entry.limit = cells.integer("Limit");
+    for (int index = 1; index <= kGoodsColumns; ++index) {
+        if (const int id = cells.integer(nth("Good", index)); id != kEmptyCell)
+            entry.goods.push_back({id, cells.integer(nth("Count", index))});
+    }
+    entry.rmb = cells.positives("Rmb", kDailyPrices);
+    if (entry.group != kGiftPackGroup && entry.goods.size() > 1) {
+        throw Refusal(
+            qz::format("非礼包商店数据%s - %d，不要配置多个售卖物品！", entry.group, entry.id));
+    }
+}
+
+void checkShopGifts(const decltype(ShopGifts)::Rows& rows) {
+    for (const auto& [id, entry] : rows) {
+        for (const ItemCount& good : entry.goods) {
+            if (!Item.contains(good.id))
+                throw Refusal(qz::format("商城礼包%d - 道具%d不存在", id, good.id));
+        }
+    }
+}
+
+/// The lines of a cell that are not blank, each cut at "#".
+std::vector<std::vector<std::string>> tokenise(std::string_view cell) {
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& line : core::split(cell, "\n")) {
+        if (!core::trim(line).empty())
+            lines.push_back(core::split(core::trim(line), "#"));
+    }
+    return lines;
+}
+
+std::vector<ItemCount> readVipGift(const Cells& cells) {
+    std::vector<ItemCount> gift;
+    for (const std::vector<std::string>& tokens : tokenise(cells.text("Gift"))) {
+        const std::optional<int> id = parseInteger(tokens.front());
+        const std::optional<int> count = tokens.size() > 1 ? parseInteger(tokens[1]) : std::nullopt;
+        if (!id || !count)
+            cells.refuse("Gift", "has a line that is not id#count");
+        gift.push_back({*id, *count});
+    }
+    return gift;
+}
+
+std::vector<VipRightsRow::Token> numbersAndTexts(const std::vector<std::string>& tokens) {
+    std::vector<VipRightsRow::Token> line;
+    for (const std::string& token : tokens) {
+        if (const std::optional<double> number = core::parseNumber(token))
+            line.emplace_back(*number);
+        else
+            line.emplace_back(token);
+    }
+    return line;
+}
+
+void loadVipRights(const Cells& cells, decltype(VipRights)::Rows& rows) {
+    VipRightsRow row{.level = cells.integer("Level"),
+                     .cost = cells.integer("Cost"),
+                     .desc = cells.text("Desc"),
+                     .money = cells.integer("Money"),
+                     .gift = readVipGift(cells)};
+    for (const std::vector<std::string>& tokens : tokenise(cells.text("Right")))
+        row.right.push_back(numbersAndTexts(tokens));
+    rows[row.level] = row;
+}
+
+void loadMatchChange(const Cells& cells, decltype(MatchChange)::Rows& rows) {
+    MatchChangeRow& offer = addById(rows, cells);
+    offer.typeId = cells.integer("TypeId");
+    offer.num = cells.integer("Num");
+    offer.point = cells.integer("Point");
+    offer.limit = cells.integer("Limit");
+    if (offer.point < 1)
+        throw Refusal("MatchChange.csv表的兑换物品个数不能小于1");
+}
+
+void checkMatchChange(const decltype(MatchChange)::Rows& rows) {
+    for (const auto& [id, offer] : rows)
+        checkKeyError("竞技场兑换物品表(MatchChange.csv)", id, "match", offer.typeId);
+}
+
+void loadSummonCard(const Cells& cells, decltype(SummonCard)::Rows& rows) {
+    SummonCardRow& card = addById(rows, cells);
+    card.name = cells.text("Name");
+    card.quality = cells.member<Quality>("Quality");
+    card.summon = cells.integer("Summon");
+    card.get = cells.integer("get");
+}
+
+void checkSummonCard(const decltype(SummonCard)::Rows& rows) {
+    for (const auto& [id, card] : rows)
+        checkKeyError("召唤卡牌表(SummonCard.csv)", id, "match", id);
+}
+
+const Routines routines{
+    "load_shop",
+    {
+        {"loadShopGifts", loadShopGifts},
+        {"loadVipRights", loadVipRights},
+        {"loadMatchChange", loadMatchChange},
+        {"loadSummonCard", loadSummonCard},
+    },
+    {
+        {"checkShopGifts", checkShopGifts},
+        {"checkMatchChange", checkMatchChange},
+        {"checkSummonCard", checkSummonCard},
+    },
+};
+
+} // namespace
+} // namespace qz::settings
