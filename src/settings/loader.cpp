@@ -13,19 +13,19 @@ std::map<std::string_view, const Routines*>& loaderFiles() {
 
 template <typename Routine>
 const Routine* resolve(std::string_view cell, std::map<std::string_view, Routine> Routines::*kind) {
-    if (cell.empty())
-        return nullptr;
     const std::size_t dot = cell.find('.');
-    const auto file = loaderFiles().find(cell.substr(0, dot));
-    if (dot == std::string_view::npos || file == loaderFiles().end()) {
-        const bool malformed = dot == std::string_view::npos;
-        log::must("获取%s变量出错，错误信息：%s", cell,
-                  malformed ? "expected module.routine" : "no such module");
+    const bool qualified = dot != std::string_view::npos;
+    const std::string_view module = cell.substr(0, dot);
+    if (qualified && !loaderFiles().contains(module)) {
+        log::must("获取%s变量出错，错误信息：%s", cell, "no such module");
         return nullptr;
     }
-    const auto& routines = file->second->*kind;
-    const auto found = routines.find(cell.substr(dot + 1));
-    return found == routines.end() ? nullptr : &found->second;
+    for (const auto& [name, file] : loaderFiles()) {
+        const auto found = (file->*kind).find(qualified ? cell.substr(dot + 1) : cell);
+        if (found != (file->*kind).end() && (!qualified || name == module))
+            return &found->second;
+    }
+    return nullptr;
 }
 
 } // namespace

@@ -50,7 +50,7 @@ struct Checker {
 };
 
 /// The routines of one loader file. Defining one at namespace scope makes them known to the
-/// manifest as "module.routine".
+/// manifest as "routine" or "module.routine".
 struct Routines {
     Routines(std::string_view module, std::map<std::string_view, Loader> loaders,
              std::map<std::string_view, Checker> checkers = {});
