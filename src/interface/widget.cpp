@@ -144,6 +144,30 @@ void CWidget::bindEvents(const Target& target, std::function<void(Widget&, Widge
         control->setTouchByDefault(true);
     scene::instance().addDelegate(*this, control, filtered(*control, std::move(routine)));
 }
+
+void CWidget::bindTap(const Target& target, std::function<void()> routine) {
+    bindEvents(target, [routine = std::move(routine)](Widget&, WidgetEvent event) {
+        if (event == WidgetEvent::Release)
+            routine();
+    });
+}
+
+void CWidget::bindToggle(const Target& target, std::function<void(bool)> routine) {
+    bindEvents(target, [routine = std::move(routine)](Widget&, WidgetEvent event) {
+        if (isToggle(event))
+            routine(event == WidgetEvent::Select);
+    });
+}
+
+void CWidget::bindTabs(const std::vector<std::string>& paths,
+                       const std::function<void(int)>& routine) {
+    int position = 0;
+    for (const std::string& path : paths) {
+        bindTap(path, [this, paths, routine, tab = position++] {
+            selectTab(paths, tab);
+            routine(tab);
+        });
+    }
 }
 
 void CWidget::bindRowTaps(ListView& list, std::string_view path,
