@@ -1,0 +1,132 @@
+#include "app/client.h"
+
+#include "app/main_frame.h"
+#include "app/qz.h"
+#include "base/collectgar.h"
+#include "base/import.h"
+#include "base/log.h"
+#include "base/storage.h"
+#include "consts/eopr.h"
+#include "core/trap.h"
+#include "interface/layout_mgr.h"
+#include "interface/scene.h"
+#include "interface/shake.h"
+#include "interface/sound.h"
+#include "network/network_mgr.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "settings/settings.h"
+#include "settings/system_tables.h"
+
+#include <filesystem>
+
+namespace qz {
+namespace {
+
+namespace files = platform::files;
+
+constexpr const char* kSdCard = "/sdcard/";
+
+std::string locateAsset(const std::string& path) {
+    return files::findAsset(path).value_or("");
+}
+
+/// A machine that only plays the part of a phone has no SD card.
+std::string logDirectory() {
+    std::error_code error;
+    return (std::filesystem::is_directory(kSdCard, error) ? kSdCard : files::writablePath()) +
+           "Game_Log";
+}
+
+void preparePlatform(const ClientOptions& options) {
+    platform::setProfile(options.profile);
+    if (options.seed)
+        platform::random::seed(*options.seed);
+    if (!options.dataDirectory.empty())
+        files::setWritablePath(options.dataDirectory);
+
+    const std::string& writable = files::writablePath();
+    files::setSearchPaths({writable, writable + "assets", files::packagePath()});
+    const bool inWorkingDirectory = !platform::isPhone() && options.dataDirectory.empty();
+    storage::setFile((inWorkingDirectory ? "" : writable) + "storage.db");
+
+    if (options.profile == platform::Profile::Android)
+        core::logInit(logDirectory(), "moonquill");
+    setTrapHandler([](const Failure& failure) {
+        platform::showMessageBox(failure.message + "\n" + failure.trace, "Script error");
+    });
+}
+
+void G_OnExit() {
+    network_mgr::closeWebsocket();
+    layout_mgr::uninit();
+}
+
+} // namespace
+
+Client::Client(const ClientOptions& options)
+    : mDirector(locateAsset), mAudio(locateAsset, options.audio) {
+    trap([&] {
+        preparePlatform(options);
+        importModules();
+        installCallbacks(options);
+        startUp(options);
+    });
+}
+
+Client::~Client() {
+    trap(G_OnExit);
+    // Popups that are still up go while the modules that they use are there.
+    mDirector.runScene<engine::Node>();
+    mDirector.step(0);
+    dropModules();
+    setTrapHandler({});
+    core::closeLogFiles();
+}
+
+void Client::installCallbacks(const ClientOptions& options) {
+    sound::setAudio(&mAudio);
+    collectgar::setCollector({platform::heapKilobytes,
+                              [this](int stepMultiplier) { releaseUnusedAssets(stepMultiplier); }});
+    network_mgr::setServer(options.serverHost, options.serverPort);
+    network_mgr::setWebSocketFactory(options.connect);
+}
+
+void Client::startUp(const ClientOptions& options) {
+    if (!settings::init(true, "CL")) {
+        log::error("初始化载入所有CSV配置 失败");
+        return;
+    }
+    mDirector.setStatsShown(options.showStats);
+    eopr::init(settings::opResultNames());
+    layout_mgr::init();
+    // PENDING(combat): combat_mgr::init()
+    scene::instance();
+    mRunning = true;
+    // PENDING(load_resource): switch to "load_resource", then setLoad(true) on its screen
+}
+
+void Client::handle(const platform::InputEvent& event) {
+    trap([&] {
+        if (const auto* sample = std::get_if<platform::AccelerationEvent>(&event))
+            shake::onAcceleration(sample->x, sample->y, sample->z);
+        else
+            mInput.handle(event);
+    });
+}
+
+void Client::step(double elapsed) {
+    if (mRunning) {
+        trap(network_mgr::poll);
+        trap([elapsed] { main_frame::process(elapsed); });
+    }
+    trap([&] { mDirector.step(elapsed); });
+}
+
+void Client::releaseUnusedAssets(int stepMultiplier) {
+    RELEASE
+}
+
+} // namespace qz

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/config.h"
+#include "engine/director.h"
+#include "engine/widgets/input_router.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/profile.h"
+#include "platform/websocket.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qz {
+
+struct ClientOptions {
+    platform::Profile profile = platform::Profile::Desktop;
+    std::string serverHost{config::GS.net.ip};
+    int serverPort = config::GS.net.port;
+    /// Takes the place of the writable directory and, on the desktop, of the working directory.
+    std::string dataDirectory;
+    bool showStats = config::fps;
+    /// Makes the run repeat exactly.
+    std::optional<std::uint64_t> seed;
+    platform::Audio::Output audio = platform::Audio::Output::Device;
+    platform::WebSocketFactory connect = platform::connectWebSocket;
+};
+
+/// The whole game, from start-up to exit, without a window or a clock of its own: its host feeds it
+/// input and steps it, and has the director draw it. There is one at a time.
+class Client {
+public:
+    explicit Client(const ClientOptions& options);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    /// False when start-up failed. The log says why, and the game's frames don't run.
+    bool isRunning() const { return mRunning; }
+
+    void handle(const platform::InputEvent& event);
+    void step(double elapsed);
+
+    engine::Director& director() { return mDirector; }
+    platform::Audio& audio() { return mAudio; }
+
+private:
+    void installCallbacks(const ClientOptions& options);
+    void startUp(const ClientOptions& options);
+    void releaseUnusedAssets(int stepMultiplier);
+
+    engine::Director mDirector;
+    platform::Audio mAudio;
+    engine::InputRouter mInput;
+    bool mRunning = false;
+};
+
+} // namespace qz

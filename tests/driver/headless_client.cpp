@@ -1,0 +1,55 @@
+#include "driver/headless_client.h"
+
+#include "base/import.h"
+
+#include <cmath>
+
+namespace qz::driver {
+
+HeadlessClient::HeadlessClient() {
+    dropModules();
+    mOptions.dataDirectory = mData.path();
+    mOptions.seed = 1;
+    mOptions.audio = platform::Audio::Output::Silent;
+    mOptions.connect = [this](const std::string&) { return mLink.connect(); };
+}
+
+HeadlessClient::~HeadlessClient() {
+    stop();
+    platform::setProfile(platform::Profile::Desktop);
+}
+
+Client& HeadlessClient::client() {
+    if (!mClient)
+        mClient = std::make_unique<Client>(mOptions);
+    return *mClient;
+}
+
+void HeadlessClient::stop() {
+    mLink.drop(); // while the server still has the tables that it shares with the client
+    mClient.reset();
+}
+
+void HeadlessClient::step(double elapsed) {
+    Client& game = client();
+    mClock.advance(elapsed);
+    game.step(elapsed);
+    mLink.pump();
+}
+
+void HeadlessClient::wait(double seconds) {
+    for (long frame = std::lround(seconds / kFrame); frame > 0; --frame)
+        step();
+}
+
+void HeadlessClient::touch(platform::TouchPhase phase, engine::Vec2 point) {
+    client().handle(platform::TouchEvent{phase, point.x, point.y});
+}
+
+engine::Bitmap HeadlessClient::screenshot() {
+    if (!mWindow)
+        mWindow = std::make_unique<platform::Window>(platform::WindowOptions{.offscreen = true});
+    return client().director().screenshot();
+}
+
+} // namespace qz::driver

@@ -1,0 +1,162 @@
+#include "driver/memory_link.h"
+
+#include "driver/script.h"
+#include "network/framing.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+
+namespace qz::driver {
+
+using Kind = platform::WebSocketEvent::Kind;
+
+struct MemoryLink::Connection {
+    server::GameServer::ConnectionId id = 0;
+    bool open = true;
+    std::vector<platform::WebSocketEvent> toClient;
+    std::vector<std::string> fromClient;
+    std::vector<std::string> partialRequest;
+    std::deque<Request> requests;
+    algo::Reassembly requestPieces;
+    algo::Reassembly replyPieces;
+
+    void close() {
+        if (std::exchange(open, false))
+            toClient.push_back({Kind::Close});
+    }
+};
+
+class MemoryLink::Socket : public platform::WebSocket {
+public:
+    explicit Socket(std::shared_ptr<Connection> connection) : mConnection(std::move(connection)) {}
+    ~Socket() override { mConnection->close(); }
+
+    void send(std::string message) override {
+        if (mConnection->open)
+            mConnection->fromClient.push_back(std::move(message));
+    }
+    void close() override { mConnection->close(); }
+    std::vector<platform::WebSocketEvent> poll() override {
+        return std::exchange(mConnection->toClient, {});
+    }
+
+private:
+    std::shared_ptr<Connection> mConnection;
+};
+
+namespace {
+
+Message messageOf(const Value& envelope) {
+    return {envelope["id"].asString(), envelope["msg"]};
+}
+
+} // namespace
+
+void MemoryLink::setVeteran(bool veteran) {
+    if (mServer && veteran != mOptions.veteran)
+        throw JourneyError("the server has already started");
+    mOptions.veteran = veteran;
+}
+
+server::GameServer& MemoryLink::server() {
+    if (!mServer)
+        mServer = std::make_unique<server::GameServer>(mOptions);
+    return *mServer;
+}
+
+std::unique_ptr<platform::WebSocket> MemoryLink::connect() {
+    drop();
+    const auto connection = std::make_shared<Connection>();
+    if (!mReachable) {
+        connection->toClient.push_back({Kind::Error, "connection refused"});
+        connection->close();
+        return std::make_unique<Socket>(connection);
+    }
+    connection->toClient.push_back({Kind::Open});
+    connection->id = server().connect([this, connection](const std::string& frame) {
+        if (!connection->open)
+            return;
+        connection->toClient.push_back({Kind::Message, frame});
+        algo::unpackMessage(connection->replyPieces, frame,
+                            [this](const Value& reply) { received.push_back(messageOf(reply)); });
+    });
+    mConnection = connection;
+    return std::make_unique<Socket>(connection);
+}
+
+void MemoryLink::pump() {
+    if (!mConnection)
+        return;
+    for (std::string& frame : std::exchange(mConnection->fromClient, {}))
+        takeFrame(std::move(frame));
+    deliverDueRequests();
+    mServer->update();
+    closeIfEnded();
+}
+
+void MemoryLink::takeFrame(std::string frame) {
+    mConnection->partialRequest.push_back(frame);
+    algo::unpackMessage(mConnection->requestPieces, frame, [this](const Value& envelope) {
+        const std::string name = sent.emplace_back(messageOf(envelope)).name;
+        Request request{std::exchange(mConnection->partialRequest, {})};
+        const auto fate = std::find_if(mInterceptions.begin(), mInterceptions.end(),
+                                       [&name](const Interception& planned) {
+                                           return planned.request.empty() || planned.request == name;
+                                       });
+        if (fate != mInterceptions.end()) {
+            request.fate = std::move(*fate);
+            mInterceptions.erase(fate);
+        }
+        request.due = platform::clock::steadySeconds() + request.fate.delay;
+        mConnection->requests.push_back(std::move(request));
+    });
+}
+
+// Requests keep their order, as on a real link: a delayed one holds up those behind it.
+void MemoryLink::deliverDueRequests() {
+    std::deque<Request>& requests = mConnection->requests;
+    while (!requests.empty() && requests.front().due <= platform::clock::steadySeconds()) {
+        const Request request = std::move(requests.front());
+        requests.pop_front();
+        for (const Message& answer : request.fate.answers)
+            mServer->push(mConnection->id, answer.name, answer.payload);
+        if (!request.fate.reachesServer)
+            continue;
+        for (const std::string& frame : request.frames)
+            mServer->receive(mConnection->id, frame);
+    }
+}
+
+void MemoryLink::closeIfEnded() {
+    if (mConnection && !mConnection->open)
+        mServer->disconnect(std::exchange(mConnection, nullptr)->id);
+}
+
+bool MemoryLink::isConnected() const {
+    return mConnection && mConnection->open;
+}
+
+MemoryLink::Connection& MemoryLink::openConnection() const {
+    if (!isConnected())
+        throw JourneyError("the client is not connected");
+    return *mConnection;
+}
+
+void MemoryLink::push(const Message& message) {
+    const auto id = openConnection().id;
+    mServer->push(id, message.name, message.payload);
+}
+
+void MemoryLink::editRole(const std::function<void(server::Role&)>& edit) {
+    const auto id = openConnection().id;
+    if (!mServer->editRole(id, edit))
+        throw JourneyError("no role is signed in");
+}
+
+void MemoryLink::drop() {
+    if (mConnection)
+        mConnection->close();
+    closeIfEnded();
+}
+
+} // namespace qz::driver

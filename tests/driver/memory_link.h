@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/value.h"
+#include "platform/websocket.h"
+#include "server/game_server.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qz::driver {
+
+struct Message {
+    std::string name;
+    Value payload;
+};
+
+/// What happens to one coming request, in place of its prompt delivery to the server.
+struct Interception {
+    std::string request; ///< its name; empty for whichever comes next
+    double delay = 0;
+    bool reachesServer = true;
+    std::vector<Message> answers;
+};
+
+/// The wire between the client and a local server in the same process. It carries real frames, and
+/// records and disturbs the traffic as a test asks.
+class MemoryLink {
+public:
+    /// Takes effect when the server starts, at the first connection.
+    void setVeteran(bool veteran);
+    /// The client's WebSocket factory. A new connection ends the one before.
+    std::unique_ptr<platform::WebSocket> connect();
+    /// Lets the server take what the client has sent.
+    void pump();
+
+    void intercept(Interception interception) { mInterceptions.push_back(std::move(interception)); }
+    void push(const Message& message);
+    void editRole(const std::function<void(server::Role&)>& edit);
+    void drop();
+    /// While unreachable, attempts to connect fail.
+    void setReachable(bool reachable) { mReachable = reachable; }
+    bool isConnected() const;
+
+    /// The traffic so far, as the client sees it. Readers may remove what they have dealt with.
+    std::deque<Message> sent;
+    std::deque<Message> received;
+
+private:
+    struct Connection;
+    class Socket;
+    struct Request {
+        std::vector<std::string> frames;
+        Interception fate;
+        double due = 0;
+    };
+
+    server::GameServer& server();
+    Connection& openConnection() const;
+    void takeFrame(std::string frame);
+    void deliverDueRequests();
+    void closeIfEnded();
+
+    server::ServerOptions mOptions{.quickHashing = true};
+    std::unique_ptr<server::GameServer> mServer;
+    std::shared_ptr<Connection> mConnection;
+    std::vector<Interception> mInterceptions;
+    bool mReachable = true;
+};
+
+} // namespace qz::driver
