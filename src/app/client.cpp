@@ -17,6 +17,8 @@
 #include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "replies/session.h"
+#include "screens/shell/ui_resource_load.h"
 #include "settings/settings.h"
 #include "settings/system_tables.h"
 
@@ -28,6 +30,8 @@ namespace {
 namespace files = platform::files;
 
 constexpr const char* kSdCard = "/sdcard/";
+constexpr unsigned kFramesPerHeapMeasure = 60;
+constexpr int kMultiplierPerFile = 100;
 
 std::string locateAsset(const std::string& path) {
     return files::findAsset(path).value_or("");
@@ -59,6 +63,18 @@ void preparePlatform(const ClientOptions& options) {
     });
 }
 
+collectgar::Collector collectorOf(engine::Director& director) {
+    // Measuring walks the allocator's lists, which is too slow for every frame.
+    const auto heapKilobytes = [frame = 0u, size = 0.0]() mutable {
+        if (frame++ % kFramesPerHeapMeasure == 0)
+            size = platform::heapKilobytes();
+        return size;
+    };
+    return {heapKilobytes, [&director](int stepMultiplier) {
+                director.trimCachesStep(stepMultiplier / kMultiplierPerFile);
+            }};
+}
+
 void G_OnExit() {
     network_mgr::closeWebsocket();
     layout_mgr::uninit();
@@ -66,8 +82,7 @@ void G_OnExit() {
 
 } // namespace
 
-Client::Client(const ClientOptions& options)
-    : mDirector(locateAsset), mAudio(locateAsset, options.audio) {
+Client::Client(const ClientOptions& options) : mDirector(locateAsset) {
     trap([&] {
         preparePlatform(options);
         importModules();
@@ -87,9 +102,10 @@ Client::~Client() {
 }
 
 void Client::installCallbacks(const ClientOptions& options) {
-    sound::setAudio(&mAudio);
-    collectgar::setCollector({platform::heapKilobytes,
-                              [this](int stepMultiplier) { releaseUnusedAssets(stepMultiplier); }});
+    if (options.audible)
+        sound::openDevice();
+    collectgar::setCollector(collectorOf(mDirector));
+    network_mgr::setHooks(netclient::linkHooks());
     network_mgr::setServer(options.serverHost, options.serverPort);
     network_mgr::setWebSocketFactory(options.connect);
 }
@@ -105,7 +121,8 @@ void Client::startUp(const ClientOptions& options) {
     // PENDING(combat): combat_mgr::init()
     scene::instance();
     mRunning = true;
-    // PENDING(load_resource): switch to "load_resource", then setLoad(true) on its screen
+    if (layout_mgr::switchState("load_resource"))
+        layout_mgr::get<CUiResourceLoad>().setLoad(true);
 }
 
 void Client::handle(const platform::InputEvent& event) {
@@ -123,10 +140,6 @@ void Client::step(double elapsed) {
         trap([elapsed] { main_frame::process(elapsed); });
     }
     trap([&] { mDirector.step(elapsed); });
-}
-
-void Client::releaseUnusedAssets(int stepMultiplier) {
-    RELEASE
 }
 
 } // namespace qz

@@ -3,7 +3,6 @@
 #include "app/config.h"
 #include "engine/director.h"
 #include "engine/widgets/input_router.h"
-#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/profile.h"
 #include "platform/websocket.h"
@@ -23,7 +22,7 @@ struct ClientOptions {
     bool showStats = config::fps;
     /// Makes the run repeat exactly.
     std::optional<std::uint64_t> seed;
-    platform::Audio::Output audio = platform::Audio::Output::Device;
+    bool audible = true;
     platform::WebSocketFactory connect = platform::connectWebSocket;
 };
 
@@ -43,15 +42,12 @@ public:
     void step(double elapsed);
 
     engine::Director& director() { return mDirector; }
-    platform::Audio& audio() { return mAudio; }
 
 private:
     void installCallbacks(const ClientOptions& options);
     void startUp(const ClientOptions& options);
-    void releaseUnusedAssets(int stepMultiplier);
 
     engine::Director mDirector;
-    platform::Audio mAudio;
     engine::InputRouter mInput;
     bool mRunning = false;
 };

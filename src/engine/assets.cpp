@@ -10,9 +10,22 @@
 #include <stdexcept>
 
 namespace qz::engine {
+namespace {
+
+/// Half a minute, at one step a frame.
+constexpr std::uint64_t kIdleSteps = 1800;
+
+template <class Cache>
+bool isHeld(const Cache& cache, const std::string& path) {
+    const auto found = cache.find(path);
+    return found != cache.end() && found->second.use_count() > 1;
+}
+
+} // namespace
 
 std::shared_ptr<ImageFile> Assets::image(const std::string& path) {
     std::shared_ptr<ImageFile>& file = mImages[path];
+    mLastUsedStep[path] = mStep;
     if (!file) {
         file = std::make_shared<ImageFile>();
         file->path = path;
@@ -28,6 +41,7 @@ std::shared_ptr<ImageFile> Assets::image(const std::string& path) {
 
 std::shared_ptr<const AnimationFile> Assets::animation(const std::string& path) {
     std::shared_ptr<const AnimationFile>& file = mAnimations[path];
+    mLastUsedStep[path] = mStep;
     if (!file) {
         AnimationFile loaded;
         load(path, [&] { loaded = readAnimation(readData(path)); });
@@ -49,6 +63,26 @@ void Assets::trim() {
     mParticles.clear();
     std::erase_if(mAnimations, unheld);
     std::erase_if(mImages, unheld);
+}
+
+bool Assets::trimStep(int count) {
+    ++mStep;
+    bool released = false;
+    for (; count > 0 && !mLastUsedStep.empty(); --count) {
+        auto entry = mLastUsedStep.upper_bound(mLastVisited);
+        if (entry == mLastUsedStep.end())
+            entry = mLastUsedStep.begin();
+        mLastVisited = entry->first;
+        if (isHeld(mImages, mLastVisited) || isHeld(mAnimations, mLastVisited)) {
+            entry->second = mStep;
+        } else if (mStep - entry->second > kIdleSteps) {
+            mAnimations.erase(mLastVisited);
+            mImages.erase(mLastVisited);
+            mLastUsedStep.erase(entry);
+            released = true;
+        }
+    }
+    return released;
 }
 
 void Assets::report(const std::string& path, const std::string& problem) {

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -38,6 +39,9 @@ public:
 
     /// Forgets what nobody else holds.
     void trim();
+    /// Looks at the next `count` files in turn, and forgets those that nobody has held or asked for
+    /// in many such steps. Returns whether there were any.
+    bool trimStep(int count);
 
     void report(const std::string& path, const std::string& problem);
     const std::vector<std::string>& problems() const { return mProblems; }
@@ -52,6 +56,9 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const AnimationFile>> mAnimations;
     std::unordered_map<std::string, ParticleSettings> mParticles;
     std::vector<std::string> mProblems;
+    std::map<std::string, std::uint64_t> mLastUsedStep;
+    std::string mLastVisited;
+    std::uint64_t mStep = 0;
 };
 
 } // namespace qz::engine

@@ -189,6 +189,11 @@ void Director::trimCaches() {
     mParts->textures.trim();
 }
 
+void Director::trimCachesStep(int count) {
+    if (mParts->assets.trimStep(count))
+        mParts->textures.trim();
+}
+
 std::size_t Director::textureBytes() const {
     return mParts->textures.bytes();
 }

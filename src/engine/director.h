@@ -64,6 +64,9 @@ public:
 
     /// Drops the cached images, animations and textures that no node uses.
     void trimCaches();
+    /// The same by degrees, for every frame: drops at most `count` files, and only long-unused
+    /// ones.
+    void trimCachesStep(int count);
     std::size_t textureBytes() const;
 
     /// Where an asset lies on disk; empty when it is missing.

@@ -9,6 +9,7 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/list_view.h"
 #include "interface/layout_mgr.h"
+#include "interface/sound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,8 @@ struct Absent : JourneyError {
     using JourneyError::JourneyError;
 };
 
-template <class Kind = Node> const Kind& existing(HeadlessClient& game, const std::string& target) {
+template <class Kind = Node>
+const Kind& existing(HeadlessClient& game, const std::string& target) {
     const Node* node = probe::find(game.scene(), target);
     if (!node || !node->isShown())
         throw Absent(node ? target + " is hidden" : "there is no " + target);
@@ -54,15 +56,20 @@ using Game = HeadlessClient;
 using Name = const std::string&;
 
 const std::map<std::string, Value (*)(Game&, Name)> kReadings = {
-    {"label", [](Game& game, Name target) -> Value { return probe::textOf(existing(game, target)); }},
+    {"label",
+     [](Game& game, Name target) -> Value { return probe::textOf(existing(game, target)); }},
     {"image",
-     [](Game& game, Name target) -> Value { return existing<Widget>(game, target).image().path(); }},
+     [](Game& game, Name target) -> Value {
+         return existing<Widget>(game, target).image().path();
+     }},
     {"percent",
      [](Game& game, Name target) -> Value {
          return existing<engine::LoadingBar>(game, target).percent();
      }},
     {"rows",
-     [](Game& game, Name target) -> Value { return existing<ListView>(game, target).getDataLength(); }},
+     [](Game& game, Name target) -> Value {
+         return existing<ListView>(game, target).getDataLength();
+     }},
     {"color",
      [](Game& game, Name target) -> Value {
          const Node& node = existing(game, target);
@@ -70,8 +77,10 @@ const std::map<std::string, Value (*)(Game&, Name)> kReadings = {
          const engine::Color color = label ? label->style().color : node.tint();
          return format("%d,%d,%d", color.r, color.g, color.b);
      }},
-    {"x", [](Game& game, Name target) -> Value { return existing(game, target).worldPosition().x; }},
-    {"y", [](Game& game, Name target) -> Value { return existing(game, target).worldPosition().y; }},
+    {"x",
+     [](Game& game, Name target) -> Value { return existing(game, target).worldPosition().x; }},
+    {"y",
+     [](Game& game, Name target) -> Value { return existing(game, target).worldPosition().y; }},
     {"opacity", [](Game& game, Name target) -> Value { return existing(game, target).opacity(); }},
     {"record",
      [](Game&, Name path) {
@@ -82,7 +91,8 @@ const std::map<std::string, Value (*)(Game&, Name)> kReadings = {
 
 const std::map<std::string, bool (*)(const Widget&)> kControlStates = {
     {"selected", [](const Widget& control) { return control.isSelected(); }},
-    {"enabled", [](const Widget& control) { return control.isEnabled() && control.isTouchEnabled(); }},
+    {"enabled",
+     [](const Widget& control) { return control.isEnabled() && control.isTouchEnabled(); }},
     {"grey", [](const Widget& control) { return control.isGrey() || !control.isEnabled(); }},
 };
 
@@ -94,7 +104,10 @@ using Operand = const Value&;
 
 const std::map<std::string, bool (*)(Operand, Operand)> kComparisons = {
     // A label that shows 12 equals the number 12.
-    {"=", [](Operand a, Operand b) { return a == b || (a.isString() && b.isNumber() && numberIn(a) == b.asNumber()); }},
+    {"=",
+     [](Operand a, Operand b) {
+         return a == b || (a.isString() && b.isNumber() && numberIn(a) == b.asNumber());
+     }},
     {"<", [](Operand a, Operand b) { return numberIn(a) < numberIn(b); }},
     {"<=", [](Operand a, Operand b) { return numberIn(a) <= numberIn(b); }},
     {">", [](Operand a, Operand b) { return numberIn(a) > numberIn(b); }},
@@ -183,7 +196,8 @@ const std::map<std::string, Condition (*)(Words&, Game&)> kConditions = {
          };
      }},
     {"sent", [](Words& words, Game& game) { return parseTraffic(words, game.link().sent); }},
-    {"received", [](Words& words, Game& game) { return parseTraffic(words, game.link().received); }},
+    {"received",
+     [](Words& words, Game& game) { return parseTraffic(words, game.link().received); }},
     {"nothing",
      [](Words& words, Game& game) -> Condition {
          words.require("sent");
@@ -194,16 +208,16 @@ const std::map<std::string, Condition (*)(Words&, Game&)> kConditions = {
          return [&game] { return Verdict{game.link().isConnected()}; };
      }},
     {"sound",
-     [](Words& words, Game& game) -> Condition {
-         return [&game, part = words.text()] {
-             const std::vector<std::string>& heard = game.client().audio().recentEffects();
+     [](Words& words, Game&) -> Condition {
+         return [part = words.text()] {
+             const std::vector<std::string>& heard = sound::audio().recentEffects();
              return Verdict{anyContains(heard, part), "the sounds were: " + core::join(heard, " ")};
          };
      }},
     {"music",
-     [](Words& words, Game& game) -> Condition {
-         return [&game, part = words.text()] {
-             const platform::Audio& audio = game.client().audio();
+     [](Words& words, Game&) -> Condition {
+         return [part = words.text()] {
+             const platform::Audio& audio = sound::audio();
              const bool playing = audio.isMusicPlaying();
              return Verdict{playing && contains(audio.music(), part),
                             playing ? "the music is " + audio.music() : "no music plays"};

@@ -10,7 +10,7 @@ HeadlessClient::HeadlessClient() {
     dropModules();
     mOptions.dataDirectory = mData.path();
     mOptions.seed = 1;
-    mOptions.audio = platform::Audio::Output::Silent;
+    mOptions.audible = false;
     mOptions.connect = [this](const std::string&) { return mLink.connect(); };
 }
 

@@ -7,6 +7,7 @@
 #include "driver/conditions.h"
 #include "driver/probe.h"
 #include "interface/layout_mgr.h"
+#include "interface/sound.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -72,7 +73,8 @@ void Journey::run(const std::vector<Statement>& block) {
             throw PlacedError(format("%s\nwithin %s", error.what(), step));
         } catch (const std::exception& error) {
             mPendingErrors.insert(mPendingErrors.begin(), error.what());
-            throw PlacedError(step + "\n" + core::join(std::exchange(mPendingErrors, {}), "\nERROR "));
+            throw PlacedError(step + "\n" +
+                              core::join(std::exchange(mPendingErrors, {}), "\nERROR "));
         }
     }
 }
@@ -94,19 +96,42 @@ void Journey::run(const Statement& statement) {
 
 void Journey::runCommand(Words& words) {
     static const std::map<std::string, Command> commands = {
-        {"expect", &Journey::expect}, {"wait", &Journey::wait}, {"allow", &Journey::allow},
-        {"let", &Journey::let}, {"include", &Journey::include}, {"print", &Journey::print},
-        {"dump", &Journey::dump}, {"screenshot", &Journey::screenshot},
-        {"filmstrip", &Journey::filmstrip}, {"tap", &Journey::tap}, {"hold", &Journey::hold},
-        {"drag", &Journey::drag}, {"press", &Journey::press}, {"move", &Journey::move},
-        {"release", &Journey::release}, {"wheel", &Journey::wheel}, {"reveal", &Journey::reveal},
-        {"type", &Journey::type}, {"key", &Journey::key}, {"shake", &Journey::shake},
-        {"platform", &Journey::usePlatform}, {"seed", &Journey::seed},
-        {"restart", &Journey::restart}, {"open", &Journey::open}, {"show", &Journey::show},
-        {"set", &Journey::set}, {"skip", &Journey::skip}, {"give", &Journey::give},
-        {"push", &Journey::push}, {"send", &Journey::send}, {"refuse", &Journey::refuse},
-        {"answer", &Journey::answer}, {"delay", &Journey::delay}, {"ignore", &Journey::ignore},
-        {"drop", &Journey::drop}, {"server", &Journey::setUpServer},
+        {"expect", &Journey::expect},
+        {"wait", &Journey::wait},
+        {"allow", &Journey::allow},
+        {"let", &Journey::let},
+        {"include", &Journey::include},
+        {"print", &Journey::print},
+        {"dump", &Journey::dump},
+        {"screenshot", &Journey::screenshot},
+        {"filmstrip", &Journey::filmstrip},
+        {"tap", &Journey::tap},
+        {"hold", &Journey::hold},
+        {"drag", &Journey::drag},
+        {"press", &Journey::press},
+        {"move", &Journey::move},
+        {"release", &Journey::release},
+        {"wheel", &Journey::wheel},
+        {"reveal", &Journey::reveal},
+        {"type", &Journey::type},
+        {"key", &Journey::key},
+        {"shake", &Journey::shake},
+        {"platform", &Journey::usePlatform},
+        {"seed", &Journey::seed},
+        {"restart", &Journey::restart},
+        {"open", &Journey::open},
+        {"show", &Journey::show},
+        {"set", &Journey::set},
+        {"skip", &Journey::skip},
+        {"give", &Journey::give},
+        {"push", &Journey::push},
+        {"send", &Journey::send},
+        {"refuse", &Journey::refuse},
+        {"answer", &Journey::answer},
+        {"delay", &Journey::delay},
+        {"ignore", &Journey::ignore},
+        {"drop", &Journey::drop},
+        {"server", &Journey::setUpServer},
     };
     const std::string keyword = words.word();
     const auto command = commands.find(keyword);
@@ -153,7 +178,8 @@ void Journey::checkErrors() {
 }
 
 void Journey::beginAction() {
-    mGame.client().audio().stopAllEffects();
+    mGame.client();
+    sound::audio().stopAllEffects();
     mGame.link().pump();
     mGame.link().sent.clear();
     mGame.link().received.clear();
@@ -170,7 +196,8 @@ std::string Journey::situation() {
     constexpr std::size_t kRecentLines = 20;
     std::string text;
     const std::vector<core::LogLine>& lines = mGame.log().lines();
-    for (std::size_t i = lines.size() - std::min(lines.size(), kRecentLines); i < lines.size(); ++i) {
+    for (std::size_t i = lines.size() - std::min(lines.size(), kRecentLines); i < lines.size();
+         ++i) {
         if (lines[i].level == core::LogLevel::Warning)
             text += "WARN " + lines[i].text + "\n";
     }
