@@ -1,6 +1,7 @@
 #include "table_rules/datum.h"
 
-#include <charconv>
+#include "core/strings.h"
+
 #include <cmath>
 
 namespace qz::table_rules {
@@ -24,11 +25,8 @@ Datum::Datum(Record record) : mValue(std::make_shared<const Record>(std::move(re
 Datum Datum::fromCell(std::string_view cell) {
     if (cell.empty())
         return {};
-    double number = 0;
-    const char* end = cell.data() + cell.size();
-    const auto parsed = std::from_chars(cell.data(), end, number, std::chars_format::fixed);
-    if (parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(number))
-        return Datum(number);
+    if (const auto number = core::parseNumber(cell))
+        return Datum(*number);
     return Datum(std::string(cell));
 }
 

@@ -1,18 +1,8 @@
 #include "table_rules/outline.h"
 
-#include <sstream>
+#include "core/strings.h"
 
 namespace qz::table_rules {
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \r");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \r") - first + 1);
-}
-
-} // namespace
 
 std::string Line::joined() const {
     std::string whole = text;
@@ -23,20 +13,18 @@ std::string Line::joined() const {
 
 std::vector<std::string> Line::cells() const {
     std::vector<std::string> found;
-    std::istringstream stream(joined() + "|");
-    for (std::string cell; std::getline(stream, cell, '|');)
-        found.push_back(trimmed(cell));
+    for (const std::string& cell : core::split(joined(), "|"))
+        found.emplace_back(core::trim(cell));
     return found;
 }
 
 std::vector<Line> readOutline(const std::string& fileName, const std::string& source) {
     std::vector<Line> outline;
     std::vector<std::size_t> openIndents;
-    std::istringstream stream(source);
     int number = 0;
-    for (std::string raw; std::getline(stream, raw);) {
+    for (const std::string& raw : core::split(source, "\n")) {
         ++number;
-        std::string text = trimmed(raw);
+        std::string text(core::trim(raw));
         if (text.empty() || text.front() == '#')
             continue;
         const std::size_t indent = raw.find_first_not_of(' ');
