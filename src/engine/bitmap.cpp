@@ -17,6 +17,11 @@ Surface checked(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
+void copyRgb(const std::uint8_t* source, Color* target, int count) {
+    for (const Color* end = target + count; target != end; ++target, source += 3)
+        *target = {source[0], source[1], source[2]};
+}
+
 } // namespace
 
 Bitmap::Bitmap(int columns, int rows, Color fill)
@@ -25,13 +30,20 @@ Bitmap::Bitmap(int columns, int rows, Color fill)
 Bitmap Bitmap::load(const std::string& file) {
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
     Surface surface = checked(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr);
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // SDL takes as long to widen RGB pixels as to decode them, so that case is copied by hand.
+    const bool isPlainRgb =
+        surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+    if (!isPlainRgb && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     Bitmap bitmap(surface->w, surface->h);
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch)
-        std::memcpy(&bitmap.at(0, y), row, sizeof(Color) * static_cast<std::size_t>(bitmap.width));
+    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
+        if (isPlainRgb)
+            copyRgb(row, &bitmap.at(0, y), bitmap.width);
+        else
+            std::memcpy(&bitmap.at(0, y), row, sizeof(Color) * bitmap.width);
+    }
     return bitmap;
 }
 
