@@ -111,7 +111,7 @@ TEST_F(Content, EveryDialogueFallsOnAMomentOfItsBattle) {
     }
 }
 
-TEST_F(Content, EveryPictureAndSoundThatARowNamesIsBuilt) {
+TEST_F(Content, EveryFileThatARowNamesIsBuilt) {
     std::set<std::string> paths;
     for (const auto& [id, item] : Item)
         paths.insert({item.icon, item.image});
@@ -137,7 +137,8 @@ TEST_F(Content, EveryPictureAndSoundThatARowNamesIsBuilt) {
         for (const DramaLine& line : groups.at(1))
             paths.insert(line.image);
     for (const auto& [id, show] : SkillShow)
-        paths.insert({show.maleCastMusicPath, show.maleInjuriesMusicPath});
+        paths.insert({show.maleCastMusicPath, show.maleInjuriesMusicPath, show.effectPath,
+                      show.effectBgPath, show.flyEffectPath, show.flyEffectImagePath});
     paths.erase("");
     for (const std::string& path : paths)
         EXPECT_TRUE(platform::files::assetExists(path)) << path;
