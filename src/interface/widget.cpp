@@ -140,8 +140,7 @@ void CWidget::bindEvents(const Target& target, std::function<void(Widget&, Widge
         log::error("No such child control named : %s", target.path);
         return;
     }
-    if (!dynamic_cast<ListView*>(control))
-        control->setTouchByDefault(true);
+    control->setTouchByDefault(true);
     scene::instance().addDelegate(*this, control, filtered(*control, std::move(routine)));
 }
 
