@@ -23,7 +23,7 @@ CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font) {
     return popup;
 }
 
-GiftList withCurrencies(GiftList items, std::int64_t money, std::int64_t rmb) {
+GiftList withCurrencies(GiftList items, int money, int rmb) {
     items.push_back({GameSet.MoneyId, money});
     items.push_back({GameSet.GoldId, rmb});
     return items;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
+
+#include "settings/table.h"
 
 namespace qz {
 class CWidget;
@@ -13,13 +14,8 @@ struct GiftTitle;
 /// The reward popup: a list of items with their counts, under a title of `global::giftFont`.
 namespace qz::gift_bag {
 
-struct Gift {
-    int id = 0;
-    std::int64_t num = 0;
-
-    bool operator==(const Gift&) const = default;
-};
-
+using Gift = settings::ItemNum;
+/// rules/reward_list.h makes one of a prize that the server sent.
 using GiftList = std::vector<Gift>;
 
 /// Queues the popup. It lists every entry, those of count 0 too, the best first.
@@ -28,7 +24,7 @@ void show(GiftList giftlist, const global::GiftTitle& font);
 CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font);
 
 /// Appends silver and the premium currency, as the items that stand for them.
-GiftList withCurrencies(GiftList items, std::int64_t money, std::int64_t rmb);
+GiftList withCurrencies(GiftList items, int money, int rmb);
 /// Leaves out the entries whose count is not above 0.
 GiftList withoutEmpty(GiftList giftlist);
 

@@ -31,7 +31,7 @@ engine::Owned<engine::Sprite> getFontSprite(int glyph) {
         kGlyphSheet, engine::Rect{column * kGlyphSize, row * kGlyphSize, kGlyphSize, kGlyphSize});
 }
 
-std::tuple<Quality, ItemType, std::int64_t> rankOf(const gift_bag::Gift& gift) {
+std::tuple<Quality, ItemType, int> rankOf(const gift_bag::Gift& gift) {
     const settings::ItemRow* item = settings::Item.find(gift.id);
     return {item ? item->quality : Quality{}, item ? item->itemClass : ItemType{}, gift.num};
 }
