@@ -1,7 +1,9 @@
 #include "app/client.h"
 
+#include "app/boot_loader.h"
 #include "app/main_frame.h"
 #include "app/qz.h"
+#include "app/splash.h"
 #include "base/collectgar.h"
 #include "base/import.h"
 #include "base/log.h"
@@ -52,7 +54,6 @@ void preparePlatform(const ClientOptions& options) {
         files::setWritablePath(options.dataDirectory);
 
     const std::string& writable = files::writablePath();
-    files::setSearchPaths({writable, writable + "assets", files::packagePath()});
     const bool inWorkingDirectory = !platform::isPhone() && options.dataDirectory.empty();
     storage::setFile((inWorkingDirectory ? "" : writable) + "storage.db");
 
@@ -82,12 +83,12 @@ void G_OnExit() {
 
 } // namespace
 
-Client::Client(const ClientOptions& options) : mDirector(locateAsset) {
+Client::Client(const ClientOptions& options) : mDirector(locateAsset), mOptions(options) {
     trap([&] {
         preparePlatform(options);
-        importModules();
-        installCallbacks(options);
-        startUp(options);
+        mBootLoader = std::make_unique<BootLoader>(options.update);
+        mSplash = mDirector.runScene<Splash>();
+        mSplash->setStatus(mBootLoader->status());
     });
 }
 
@@ -101,21 +102,37 @@ Client::~Client() {
     core::closeLogFiles();
 }
 
-void Client::installCallbacks(const ClientOptions& options) {
-    if (options.audible)
+void Client::installCallbacks() {
+    if (mOptions.audible)
         sound::openDevice();
     collectgar::setCollector(collectorOf(mDirector));
     network_mgr::setHooks(netclient::linkHooks());
-    network_mgr::setServer(options.serverHost, options.serverPort);
-    network_mgr::setWebSocketFactory(options.connect);
+    network_mgr::setServer(mOptions.serverHost, mOptions.serverPort);
+    network_mgr::setWebSocketFactory(mOptions.connect);
 }
 
-void Client::startUp(const ClientOptions& options) {
+void Client::boot() {
+    mBootLoader->process();
+    mSplash->setStatus(mBootLoader->status());
+    if (mBootLoader->isReady()) {
+        mBootLoader.reset();
+        startUp();
+    }
+}
+
+void Client::startUp() {
+    // A patch may have replaced pictures that the splash has loaded.
+    mDirector.runScene<engine::Node>();
+    mDirector.step(0);
+    mDirector.trimCaches();
+
+    importModules();
+    installCallbacks();
     if (!settings::init(true, "CL")) {
         log::error("初始化载入所有CSV配置 失败");
         return;
     }
-    mDirector.setStatsShown(options.showStats);
+    mDirector.setStatsShown(mOptions.showStats);
     eopr::init(settings::opResultNames());
     layout_mgr::init();
     // PENDING(combat): combat_mgr::init()
@@ -135,7 +152,9 @@ void Client::handle(const platform::InputEvent& event) {
 }
 
 void Client::step(double elapsed) {
-    if (mRunning) {
+    if (mBootLoader) {
+        trap([this] { boot(); });
+    } else if (mRunning) {
         trap(network_mgr::poll);
         trap([elapsed] { main_frame::process(elapsed); });
     }

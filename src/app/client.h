@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config.h"
+#include "app/update_settings.h"
 #include "engine/director.h"
 #include "engine/widgets/input_router.h"
 #include "platform/input.h"
@@ -13,12 +14,16 @@
 
 namespace qz {
 
+class BootLoader;
+class Splash;
+
 struct ClientOptions {
     platform::Profile profile = platform::Profile::Desktop;
     std::string serverHost{config::GS.net.ip};
     int serverPort = config::GS.net.port;
     /// Takes the place of the writable directory and, on the desktop, of the working directory.
     std::string dataDirectory;
+    UpdateSettings update;
     bool showStats = config::fps;
     /// Makes the run repeat exactly.
     std::optional<std::uint64_t> seed;
@@ -35,7 +40,7 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    /// False when start-up failed. The log says why, and the game's frames don't run.
+    /// False while the splash is shown, and for good when start-up failed (the log says why).
     bool isRunning() const { return mRunning; }
 
     void handle(const platform::InputEvent& event);
@@ -44,11 +49,15 @@ public:
     engine::Director& director() { return mDirector; }
 
 private:
-    void installCallbacks(const ClientOptions& options);
-    void startUp(const ClientOptions& options);
+    void installCallbacks();
+    void boot();
+    void startUp();
 
     engine::Director mDirector;
     engine::InputRouter mInput;
+    ClientOptions mOptions;
+    std::unique_ptr<BootLoader> mBootLoader;
+    engine::Handle<Splash> mSplash;
     bool mRunning = false;
 };
 

@@ -82,6 +82,14 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->type_name("WIDTHxHEIGHT")
         ->check(CLI::Range(64, 8192));
+    commandLine
+        .add_option("--update-url", options.update.packageUrl,
+                    "Where the phones look for updates: http://HOST/MobileGame/Moonquill/sp/")
+        ->type_name("URL");
+    commandLine
+        .add_option("--installer-key", options.update.installerKey,
+                    "The Ed25519 public key under which installers are signed")
+        ->type_name("HEX");
     commandLine.add_flag("--fps", options.showStats, "Show the frame statistics");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -22,6 +22,7 @@ HeadlessClient::~HeadlessClient() {
 Client& HeadlessClient::client() {
     if (!mClient)
         mClient = std::make_unique<Client>(mOptions);
+        mClient->step(0); // past the splash, unless there is an update to look for
     return *mClient;
 }
 

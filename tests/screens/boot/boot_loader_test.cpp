@@ -1,0 +1,226 @@
+#include "app/boot_loader.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sodium.h>
+#include <sys/resource.h>
+
+#include "app/update_step.h"
+#include "base/import.h"
+#include "platform/profile.h"
+#include "screens/boot/update_server.h"
+#include "settings/settings.h"
+#include "settings/system_tables.h"
+#include "support/log_capture.h"
+
+namespace qz::test {
+namespace {
+
+namespace files = platform::files;
+namespace fs = std::filesystem;
+using platform::Profile;
+using testing::Contains;
+using testing::ElementsAre;
+
+const std::string kFirstPatch = "/18.0.0-18.0.1.zip";
+const std::string kVersionFile = "assets/common/scripts/version";
+
+class Boot : public testing::Test {
+protected:
+    void SetUp() override {
+        files::setWritablePath(mFolder.path() + "writable/");
+        platform::setProfile(Profile::Android);
+    }
+
+    void TearDown() override {
+        dropModules();
+        files::resetPaths();
+        platform::setProfile(Profile::Desktop);
+    }
+
+    /// Starts the client; returns the status on which it stops, or "ready".
+    std::string start() {
+        BootLoader loader({server.packageUrl(), installerKey});
+        statuses = {loader.status()};
+        while (!loader.isReady() && !loader.hasStopped()) {
+            loader.process();
+            statuses.push_back(loader.status());
+            usleep(100);
+        }
+        return loader.isReady() ? "ready" : loader.status();
+    }
+
+    static std::string written(const std::string& path) {
+        return files::readFile(files::writablePath() + path).value_or("absent");
+    }
+    static void write(const std::string& path, std::string_view bytes) {
+        ASSERT_TRUE(files::writeFile(files::writablePath() + path, bytes));
+    }
+
+    UpdateServer server;
+    std::string installerKey;
+    std::vector<std::string> statuses;
+    LogCapture log;
+
+private:
+    TempDir mFolder;
+};
+
+TEST_F(Boot, TheDesktopSkipsTheCheck) {
+    platform::setProfile(Profile::Desktop);
+    EXPECT_EQ(start(), "ready");
+    EXPECT_EQ(statuses.front(), "游戏正在启动，请稍等...");
+    EXPECT_THAT(server.takeRequests(), ElementsAre());
+}
+
+TEST_F(Boot, WalksPatchByPatchAndStartsWithThePatchedTable) {
+    const auto table = [](const std::string& text) {
+        return ZipEntry{"assets/settings/OpResult.csv", "Id,Desc,Area,Info\nOk," + text + ",x,\n"};
+    };
+    server.offer("version", "18.0.2\n");
+    server.offer(kFirstPatch, makeZip({table("first"), {kVersionFile, "18.0.1"}}));
+    server.offer("/18.0.1-18.0.2.zip", makeZip({table("second"), {kVersionFile, "18.0.2"}}));
+
+    ASSERT_EQ(start(), "ready");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("version", kFirstPatch, "/18.0.1-18.0.2.zip"));
+    EXPECT_THAT(statuses, testing::IsSupersetOf({"正检查版本更新,请稍候...", "更新 18.0.0-18.0.1 .....",
+                                                 "解压中 18.0.0-18.0.1 ..... [0%]，即将完成更新",
+                                                 "更新 18.0.1-18.0.2 ..... [完成]"}));
+    ASSERT_TRUE(settings::init(true, "CL"));
+    EXPECT_EQ(settings::OpResult.at(eopr::Ok).desc, "second");
+
+    EXPECT_EQ(start(), "ready");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("version"));
+}
+
+TEST_F(Boot, EndsAsTheVersionsDictate) {
+    server.offer("/18.0.99-18.1.0.zip", makeZip({{"assets/a", "a"}}));
+    EXPECT_EQ(start(), "获取最新版本失败！");
+    const std::string cases[][3] = {
+        {"18.0.99", "18.1.0", "ready"},
+        {"18.2.0", "18.1.5", "版本号错误，请重新安装！\n服务器 18.1.5，客户端 18.2.0"},
+        {"18.0.0", "soon", "版本号错误，请重新安装！\n服务器 0.0.0，客户端 18.0.0"},
+        {"18.0.99", "18.0.150", "更新 18.0.99-18.1.0 失败，错误代码：7"},
+        {"18.0.4", "18.0.5", "更新 18.0.4-18.0.5 失败，错误代码：2"},
+    };
+    for (const auto& [current, newest, outcome] : cases) {
+        write(kVersionFile, current);
+        server.offer("version", newest);
+        EXPECT_EQ(start(), outcome);
+    }
+}
+
+TEST_F(Boot, ABadArchiveChangesNothing) {
+    const ZipEntry good{"assets/good", "intact contents"};
+    std::string flipped = makeZip({good});
+    flipped[flipped.find("intact")] = 'I';
+    const std::pair<std::string, UpdateError> cases[] = {
+        {"no archive", UpdateError::Damaged},
+        {flipped, UpdateError::Damaged},
+        {makeZip({good, {"../../escaped", "x"}}), UpdateError::Unsafe},
+        {makeZip({good, {files::writablePath() + "escaped", "x"}}), UpdateError::Unsafe},
+        {makeZip({good, {"assets/link", "/etc", true}}), UpdateError::Unsafe},
+    };
+    server.offer("version", "18.0.1");
+    for (const auto& [archive, error] : cases) {
+        server.offer(kFirstPatch, archive);
+        EXPECT_EQ(start(), format("更新 18.0.0-18.0.1 失败，错误代码：%d", error));
+        EXPECT_TRUE(fs::is_empty(files::writablePath()));
+    }
+    server.offer(kFirstPatch, makeZip({good}), 10);
+    EXPECT_EQ(start(), "更新失败，网络错误");
+    EXPECT_TRUE(fs::is_empty(files::writablePath()));
+}
+
+TEST_F(Boot, AFullDiskFailsTheStepAndTheNextStartRepeatsIt) {
+    server.offer("version", "18.0.1");
+    server.offer(kFirstPatch, makeZip({{"assets/big", std::string(100000, 'x')}}));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{50000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string outcome = start();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(outcome, "更新 18.0.0-18.0.1 失败，错误代码：3");
+    EXPECT_EQ(start(), "ready");
+    EXPECT_EQ(written("assets/big").size(), 100000U);
+}
+
+TEST_F(Boot, RecoversFromAKillAtEachStageOfAStep) {
+    std::vector<ZipEntry> entries = {{kVersionFile, "18.0.1"}};
+    for (int number = 0; number < 100; ++number)
+        entries.push_back({format("assets/%d", number), "new"});
+    server.offer("version", "18.0.1");
+    server.offer(kFirstPatch, makeZip(entries));
+
+    using Stage = UpdateStep::Stage;
+    for (const Stage stage : {Stage::Downloading, Stage::Unzipping, Stage::Installing}) {
+        fs::remove_all(files::writablePath());
+        {
+            // A step tidies nothing when it is dropped, which is all that a kill amounts to.
+            UpdateStep step({server.packageUrl()}, {18, 0, 0}, {18, 0, 1});
+            while (stage != Stage::Downloading && step.poll() < stage)
+                usleep(100);
+            if (stage != Stage::Downloading) {
+                ASSERT_EQ(step.poll(), stage);
+            }
+        }
+        EXPECT_EQ(written(kVersionFile), "absent");
+        EXPECT_EQ(start(), "ready");
+        EXPECT_EQ(written("assets/99"), "new");
+        EXPECT_EQ(written(kVersionFile), "18.0.1");
+    }
+}
+
+TEST_F(Boot, HandsOnOnlyASignedInstaller) {
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+    unsigned char signature[crypto_sign_BYTES];
+    const unsigned char package[] = {'a', 'p', 'k'};
+    char hex[2 * sizeof publicKey + 1];
+    ASSERT_GE(sodium_init(), 0);
+    crypto_sign_keypair(publicKey, secretKey);
+    crypto_sign_detached(signature, nullptr, package, sizeof package, secretKey);
+    const ZipEntry signatureFile{"Moonquill-debug.apk.sig", {std::begin(signature), std::end(signature)}};
+    const std::string refused = "更新 18.0.0-19.0.0 失败，错误代码：6";
+    const std::string genuine = makeZip({{kInstallerName, "apk"}, signatureFile});
+    server.offer("version", "19.0.1");
+
+    server.offer("/19.0.0.zip", genuine);
+    EXPECT_EQ(start(), refused) << "without a key";
+    installerKey = sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
+    server.offer("/19.0.0.zip", makeZip({{kInstallerName, "forged"}, signatureFile}));
+    EXPECT_EQ(start(), refused);
+    EXPECT_FALSE(fs::exists(apkStoragePath()));
+
+    server.offer("/19.0.0.zip", genuine);
+    EXPECT_EQ(start(), "等待安装完成。。。");
+    EXPECT_TRUE(log.count(core::LogLevel::Must, "install " + apkStoragePath() + kInstallerName) == 1);
+
+    platform::setProfile(Profile::Ios);
+    server.offer("/19.0.0-19.0.1.zip", makeZip({{"assets/a", "a"}}));
+    EXPECT_EQ(start(), "ready");
+}
+
+TEST_F(Boot, ANewerPackageWipesStalePatchesButNotWhatTheyLinkTo) {
+    server.offer("version", "18.0.0");
+    write("assets/stale", "old");
+    write("elsewhere/precious", "kept");
+    fs::create_directory_symlink(files::writablePath() + "elsewhere",
+                                 files::writablePath() + "assets/link");
+    write(kVersionFile, "18.0.0");
+    EXPECT_EQ(start(), "ready");
+    EXPECT_EQ(written("assets/stale"), "old");
+
+    write(kVersionFile, "17.9.3");
+    EXPECT_EQ(start(), "ready");
+    EXPECT_THAT(statuses, Contains("游戏初始化中。。。"));
+    EXPECT_FALSE(fs::exists(files::writablePath() + "assets"));
+    EXPECT_EQ(written("elsewhere/precious"), "kept");
+}
+
+} // namespace
+} // namespace qz::test

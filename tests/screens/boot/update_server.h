@@ -1,0 +1,109 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace qz::test {
+
+struct ZipEntry {
+    std::string name;
+    std::string bytes;
+    bool isLink = false;
+};
+
+inline std::string makeZip(const std::vector<ZipEntry>& entries) {
+    const TempDir folder;
+    const std::string file = folder.path() + "archive.zip";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    for (const ZipEntry& entry : entries) {
+        const zip_int64_t index =
+            zip_file_add(archive, entry.name.c_str(),
+                         zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0), 0);
+        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        if (entry.isLink)
+            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
+                                             (S_IFLNK | 0777U) << 16);
+    }
+    zip_close(archive);
+    return platform::files::readFile(file).value();
+}
+
+/// An HTTP server on loopback that hands out files by name.
+class UpdateServer {
+public:
+    UpdateServer() : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(mSocket, generic, size) != 0 || listen(mSocket, 4) != 0)
+            throw std::runtime_error("no port on loopback");
+        getsockname(mSocket, generic, &size);
+        mPort = ntohs(address.sin_port);
+        mThread = std::thread([this] {
+            for (int peer; (peer = accept(mSocket, nullptr, nullptr)) >= 0; close(peer))
+                answer(peer);
+        });
+    }
+
+    ~UpdateServer() {
+        shutdown(mSocket, SHUT_RDWR);
+        mThread.join();
+        close(mSocket);
+    }
+
+    std::string packageUrl() const { return "http://127.0.0.1:" + std::to_string(mPort) + kPath; }
+
+    /// `missing` bytes are promised but never sent.
+    void offer(const std::string& name, const std::string& body, std::size_t missing = 0) {
+        const std::lock_guard lock(mMutex);
+        mAnswers[name] = "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                         "\r\n\r\n" + body.substr(0, body.size() - missing);
+    }
+
+    /// The names asked for, as they follow the base address.
+    std::vector<std::string> takeRequests() {
+        const std::lock_guard lock(mMutex);
+        return std::exchange(mRequests, {});
+    }
+
+private:
+    void answer(int peer) {
+        std::string request;
+        for (char byte; !request.ends_with("\r\n\r\n"); request += byte)
+            if (read(peer, &byte, 1) != 1)
+                return;
+        const std::size_t start = ("GET " + kPath).size();
+        const std::string name = request.substr(start, request.find(' ', start) - start);
+        std::string reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+        {
+            const std::lock_guard lock(mMutex);
+            mRequests.push_back(name);
+            if (mAnswers.contains(name))
+                reply = mAnswers[name];
+        }
+        send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
+    static inline const std::string kPath = "/MobileGame/Moonquill/sp/";
+
+    int mSocket;
+    int mPort = 0;
+    std::mutex mMutex;
+    std::map<std::string, std::string> mAnswers;
+    std::vector<std::string> mRequests;
+    std::thread mThread;
+};
+
+} // namespace qz::test
