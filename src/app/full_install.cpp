@@ -25,17 +25,17 @@ bool isFolder(const fs::path& path) {
 void logEntries(const fs::path& folder) {
     if (!isFolder(folder))
         return;
-    for (const fs::path path : fs::recursive_directory_iterator(folder))
-        log::info(isFolder(path) ? "dir %s" : "file %s", path.string());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        log::info(isFolder(entry) ? "dir %s" : "file %s", entry.path().string());
 }
 
 void wipeContents(const fs::path& folder) {
     if (!isFolder(folder))
         return;
-    for (const fs::path path : fs::directory_iterator(folder)) {
-        wipeContents(path);
-        log::info("remove %s", path.string());
-        fs::remove(path);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        wipeContents(entry);
+        log::info("remove %s", entry.path().string());
+        fs::remove(entry);
     }
 }
 

@@ -101,7 +101,7 @@ const ClaimCaptions ButtonWord{.get = "loadui/widgets/words_purchase.png",
 // Start-up, the player and settings
 
 const Path logoImage = "loadui/login/login_background_01.png";
-const Path logoIcon = "ui/logo.png";
+const Path logoIcon = "loadui/login/login_logo_01.png";
 const Path loginBackground = "loadui/login/login_background_01.png";
 const std::map<std::string, Path, std::less<>> severState{{"爆满", "ui/server_full.png"},
                                                           {"新", "ui/server_new.png"},

@@ -20,9 +20,10 @@ HeadlessClient::~HeadlessClient() {
 }
 
 Client& HeadlessClient::client() {
-    if (!mClient)
+    if (!mClient) {
         mClient = std::make_unique<Client>(mOptions);
         mClient->step(0); // past the splash, unless there is an update to look for
+    }
     return *mClient;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/update_step.h"
 #include "base/import.h"
+#include "core/format.h"
 #include "platform/profile.h"
 #include "screens/boot/update_server.h"
 #include "settings/settings.h"
