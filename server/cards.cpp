@@ -19,28 +19,24 @@ struct Attributes {
     double attk = 0;
     double def = 0;
     double hp = 0;
-    double hit = 0;
-    double dodge = 0;
     double speed = 0;
 };
 
 /// What the whole lineup shares.
 struct TeamBonus {
-    Attributes added;
+    /// The war souls' effects, in percent.
+    std::map<PlayerBuffType, double> souls;
+    double speed = 0;
     std::set<int> cardKinds;
 };
 
-void addWarSouls(const PlayerView& player, Attributes& added) {
-    const std::pair<PlayerBuffType, double*> targets[] = {{PlayerBuffType::Attk, &added.attk},
-                                                          {PlayerBuffType::Def, &added.def},
-                                                          {PlayerBuffType::Hp, &added.hp},
-                                                          {PlayerBuffType::Hit, &added.hit},
-                                                          {PlayerBuffType::Dodge, &added.dodge}};
-    for (const auto& [soul, attribute] : targets) {
-        const auto* row = settings::PlayerBuffer.find(static_cast<int>(soul));
-        if (row && player.lv() >= row->lv)
-            *attribute += row->lvInfo[player.skillInfo().at(soul).lv()].value;
-    }
+std::map<PlayerBuffType, double> warSouls(const PlayerView& player) {
+    std::map<PlayerBuffType, double> effects;
+    for (const auto& [id, soul] : settings::PlayerBuffer)
+        if (player.lv() >= soul.lv)
+            effects[static_cast<PlayerBuffType>(id)] =
+                soul.lvInfo[player.skillInfo().at(id).lv()].value;
+    return effects;
 }
 
 int titleSpeed(const PlayerView& player) {
@@ -66,8 +62,8 @@ int seriesSpeed(const Role& role) {
 
 TeamBonus teamBonus(const Role& role) {
     TeamBonus bonus;
-    addWarSouls(role.player(), bonus.added);
-    bonus.added.speed = titleSpeed(role.player()) + seriesSpeed(role);
+    bonus.souls = warSouls(role.player());
+    bonus.speed = titleSpeed(role.player()) + seriesSpeed(role);
     for (const auto& [position, card] : role.lineup())
         bonus.cardKinds.insert(card.typeId());
     return bonus;
@@ -127,19 +123,22 @@ void applyInsights(const ItemView& card, const std::set<int>& equipmentKinds,
 
 void refreshCard(const Role& role, const ItemView& card, const TeamBonus& team) {
     const ItemRow& row = Item.at(card.typeId());
-    Attributes total = team.added;
+    const auto soul = [&](PlayerBuffType type) {
+        return team.souls.contains(type) ? team.souls.at(type) : 0;
+    };
+    Attributes total;
     total.attk += row.attk + card.lv() * row.attkAdd + card.attkTrain();
     total.def += row.defence + card.lv() * row.defenceAdd + card.defTrain();
     total.hp += row.hp + card.lv() * row.hpAdd + card.hpTrain();
     const std::set<int> equipmentKinds = addEquipment(role, card, total);
     applyInsights(card, equipmentKinds, team.cardKinds, total);
 
-    card.setAttk(std::ceil(total.attk));
-    card.setDef(std::ceil(total.def));
-    card.setHp(std::ceil(total.hp));
-    card.setHit(row.hit + total.hit);
-    card.setDodge(row.dodge + total.dodge);
-    card.setSpeed(row.speed + total.speed);
+    card.setAttk(std::ceil(total.attk * (1 + soul(PlayerBuffType::Attk) / 100)));
+    card.setDef(std::ceil(total.def * (1 + soul(PlayerBuffType::Def) / 100)));
+    card.setHp(std::ceil(total.hp * (1 + soul(PlayerBuffType::Hp) / 100)));
+    card.setHit(row.hit + soul(PlayerBuffType::Hit));
+    card.setDodge(row.dodge + soul(PlayerBuffType::Dodge));
+    card.setSpeed(row.speed + total.speed + team.speed);
     card.setCritRate(row.critRate);
     card.setHpResume(std::max(row.hpResume, 0));
     card.setFight(common_fun::getCardFight(card.hp(), card.def(), card.attk(), card.critRate(),
