@@ -17,6 +17,10 @@ using Row = std::vector<std::string>;
 constexpr int kEmptyNumber = -1;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+bool endsCell(char byte) {
+    return byte == ',' || byte == '\r' || byte == '\n';
+}
+
 /// Takes a quoted cell off the front of `rest`; nothing when its quote never closes.
 std::optional<std::string> takeQuoted(std::string_view& rest) {
     std::string cell;
@@ -32,20 +36,26 @@ std::optional<std::string> takeQuoted(std::string_view& rest) {
     }
 }
 
-std::optional<Row> takeRow(std::string_view& rest) {
-    Row row;
+/// False when a quote never closes; `row` then holds the cells before it.
+bool takeRow(std::string_view& rest, Row& row) {
     while (true) {
         std::optional<std::string> cell = rest.starts_with('"') ? takeQuoted(rest) : std::string();
         if (!cell)
-            return std::nullopt;
-        const std::size_t end = std::min(rest.find_first_of(",\r\n"), rest.size());
+            return false;
+        const auto end = static_cast<std::size_t>(std::ranges::find_if(rest, endsCell) - rest.begin());
         cell->append(rest.substr(0, end));
         row.push_back(std::move(*cell));
         const bool more = rest.substr(end).starts_with(',');
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (!more)
-            return row;
+            return true;
     }
+}
+
+/// The index of the first cell that is not GBK, or the row's size.
+std::size_t firstBadCell(const Row& row) {
+    const auto isGbk = [](const std::string& cell) { return core::gbkToUtf8(cell).has_value(); };
+    return static_cast<std::size_t>(std::ranges::find_if_not(row, isGbk) - row.begin());
 }
 
 bool isBlank(const Row& row) {
@@ -62,26 +72,36 @@ std::nullopt_t refuse(const std::string& name, std::string_view reason) {
 std::optional<CMetaCsv> CMetaCsv::parse(std::string_view bytes, Encoding encoding,
                                         std::string name) {
     const auto text = encoding == Encoding::Gbk ? core::gbkToUtf8(bytes) : std::string(bytes);
-    if (!text)
-        return refuse(name, "the text is not GBK");
-    std::string_view rest = *text;
+    // Commas, quotes and line ends are never part of a GBK character, so bytes that don't decode
+    // can still be cut into cells to find the bad one.
+    std::string_view rest = text ? std::string_view(*text) : bytes;
     if (rest.starts_with(kByteOrderMark))
         rest.remove_prefix(kByteOrderMark.size());
 
     CMetaCsv csv;
+    Row header;
+    const auto refuseCell = [&](std::size_t index, std::string_view reason) {
+        const int row = header.empty() ? 1 : sheetRow(csv.getRowNum());
+        const std::string column = index < header.size() ? header[index] : std::to_string(index + 1);
+        return refuse(name, format("row %d, column %s: %s", row, column, reason));
+    };
     while (!rest.empty()) {
-        std::optional<Row> row = takeRow(rest);
-        if (!row)
-            return refuse(name, format("a quote in data row %d never closes", csv.getRowNum()));
-        if (isBlank(*row))
+        Row row;
+        if (!takeRow(rest, row))
+            return refuseCell(row.size(), "a quote never closes");
+        if (!text && firstBadCell(row) < row.size())
+            return refuseCell(firstBadCell(row), "the text is not GBK");
+        if (isBlank(row))
             continue;
-        if (!csv.mColumns.empty()) {
-            csv.mRows.push_back(std::move(*row));
-            continue;
-        }
-        for (std::size_t index = 0; index < row->size(); ++index)
-            csv.mColumns.emplace(core::trim((*row)[index]), index);
+        if (header.empty())
+            header = std::move(row);
+        else
+            csv.mRows.push_back(std::move(row));
     }
+    if (!text)
+        return refuse(name, "the text is not GBK");
+    for (std::size_t index = 0; index < header.size(); ++index)
+        csv.mColumns.emplace(core::trim(header[index]), index);
     if (csv.mColumns.empty())
         return refuse(name, "no line names the columns");
     csv.mName = std::move(name);
@@ -132,7 +152,7 @@ void CMetaCsv::clear() {
 void CMetaCsv::warnOfBadNumber(int row, std::string_view column) const {
     core::log(
         core::LogLevel::Warning, "CSV",
-        format("%s: row %d, column %s: bad number '%s'", mName, row, column, getData(row, column)));
+        format("%s: row %d, column %s: bad number '%s'", mName, sheetRow(row), column, getData(row, column)));
 }
 
 } // namespace qz

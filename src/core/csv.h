@@ -23,6 +23,9 @@ public:
                                        Encoding encoding = Encoding::Gbk,
                                        std::string name = "csv");
 
+  /// The number by which messages name a data row: as in a spreadsheet, the header is row 1.
+  static int sheetRow(int row) { return row + 2; }
+
   const std::string &name() const { return mName; }
   int getRowNum() const { return static_cast<int>(mRows.size()); }
   bool hasColumn(std::string_view column) const;

@@ -88,8 +88,7 @@ std::map<int, int> Cells::positives(std::string_view group, int last) const {
 }
 
 void Cells::refuse(std::string_view column, std::string_view complaint) const {
-    // Rows are counted as a spreadsheet shows them, where the column names are row 1.
-    throw Refusal(qz::format("%s: row %d, column %s: \"%s\" %s", mCsv.name(), mRow + 2, column,
+    throw Refusal(qz::format("%s: row %d, column %s: \"%s\" %s", mCsv.name(), CMetaCsv::sheetRow(mRow), column,
                              text(column), complaint));
 }
 
