@@ -8,9 +8,11 @@
 #include "base/import.h"
 #include "base/log.h"
 #include "base/storage.h"
+#include "base/tick_mgr.h"
 #include "consts/eopr.h"
 #include "core/trap.h"
 #include "interface/layout_mgr.h"
+#include "interface/mum.h"
 #include "interface/scene.h"
 #include "interface/shake.h"
 #include "interface/sound.h"
@@ -20,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "replies/session.h"
+#include "screens/shell/ui_login.h"
 #include "screens/shell/ui_resource_load.h"
 #include "settings/settings.h"
 #include "settings/system_tables.h"
@@ -74,6 +77,22 @@ collectgar::Collector collectorOf(engine::Director& director) {
     return {heapKilobytes, [&director](int stepMultiplier) {
                 director.trimCachesStep(stepMultiplier / kMultiplierPerFile);
             }};
+}
+
+void G_OnLoginBack(const platform::AccountKit::Answer& answer) {
+    log::must("account kit login callback: accountid %s, status %s, customstring %s",
+              answer.accountid, answer.status, answer.customstring);
+    mum::hide();
+    if (answer.status != platform::AccountKit::kSuccess)
+        return;
+    storage::set("account",
+                 Value::table({{"userName", answer.accountid}, {"password", answer.sessionid}}));
+    tick_mgr::registerTimer(0, 0.01, [] { layout_mgr::switchState("login"); });
+}
+
+void pollAccountKit() {
+    if (const auto answer = ui_login::accountKit().poll())
+        G_OnLoginBack(*answer);
 }
 
 void G_OnExit() {
@@ -156,6 +175,7 @@ void Client::step(double elapsed) {
         trap([this] { boot(); });
     } else if (mRunning) {
         trap(network_mgr::poll);
+        trap(pollAccountKit);
         trap([elapsed] { main_frame::process(elapsed); });
     }
     trap([&] { mDirector.step(elapsed); });

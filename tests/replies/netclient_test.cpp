@@ -1,0 +1,190 @@
+#include "replies/netclient.h"
+
+#include "base/tick_mgr.h"
+#include "core/format.h"
+#include "core/json.h"
+#include "core/trap.h"
+#include "interface/all_message_box.h"
+#include "interface/layout_mgr.h"
+#include "network/msgdefine.h"
+#include "network/network_mgr.h"
+#include "network/request_lock.h"
+#include "rules/records/collection.h"
+#include "rules/records/item.h"
+#include "rules/records/player.h"
+#include "settings/item_tables.h"
+#include "settings/player_tables.h"
+#include "support/client_test.h"
+
+namespace qz {
+namespace {
+
+Value json(std::string_view text) {
+    return parseJson(text, "payload");
+}
+
+Value result(eopr::Code code) {
+    return Value::table({{"result", code}});
+}
+
+class NetClient : public test::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        play("wait until state login");
+    }
+
+    static void receive(std::string_view name, const Value& payload = {}) {
+        netclient::instance().recvMsg(name, payload);
+    }
+
+    static std::size_t queuedPopups() { return all_message_box::getAllMessage().size(); }
+};
+
+TEST_F(NetClient, SyncReplacesThePlayerAndAnUpdateOnlyItsFields) {
+    receive("UpdatePlrInfo", json(R"({"vip": 3})"));
+    EXPECT_EQ(player().vip(), 3);
+    receive("SyncPlrInfo", json(R"({"lv": 4, "energy": 9, "signInfo": {"signAdd": 2}})"));
+    EXPECT_FALSE(player().has(PlayerView::kVip));
+
+    receive(
+        "UpdatePlrInfo",
+        json(R"({"energy": 0, "signInfo": {"signDay": [true]}, "swipeInfo": {"stopTime": 5}})"));
+    EXPECT_EQ(player().lv(), 4);
+    EXPECT_EQ(player().energy(), 0);
+    EXPECT_EQ(player().signInfo().signAdd(), 0);
+    EXPECT_EQ(player().swipeInfo().recvTime(), platform::clock::now());
+}
+
+TEST_F(NetClient, BagsChangeItemByItem) {
+    receive("SyncItemInfo", json(R"([[{"typeId": 1, "lv": 5}, {"typeId": 2}]])"));
+    receive("SyncItemInfo", json(R"([[{"typeId": 3}]])"));
+    EXPECT_EQ(bag(ItemType::Card).value(), json(R"([{"typeId": 3}, {"typeId": 2}])"));
+    EXPECT_EQ(layout_mgr::state(), "login") << "no login was under way";
+
+    receive("RemoveItem", json(R"({"bagType": 1, "idx": 1})"));
+    receive("RemoveItem", json(R"({"bagType": 5, "idx": 2})"));
+    EXPECT_EQ(bag(ItemType::Card).keys(), std::vector{2});
+    EXPECT_FALSE(bag(ItemType::Prop));
+}
+
+TEST_F(NetClient, CompletedSeriesIsAnnouncedOnce) {
+    const CollectionView owned(Value::table());
+    int lastCard = 0;
+    for (const auto& [id, row] : settings::Item) {
+        if (row.itemClass != ItemType::Card || row.rankId == -1 || row.scopeType != 1)
+            continue;
+        owned.at(HasItemType::Card).set(id);
+        lastCard = id;
+    }
+    owned.at(HasItemType::Card).erase(lastCard);
+    receive("SC_SyncHasItem", owned.value());
+    EXPECT_FALSE(completedSeries().get(1));
+    EXPECT_EQ(queuedPopups(), 0u);
+
+    const Value addition = Value::table({{"type", HasItemType::Card}, {"typeId", lastCard}});
+    receive("SC_HasItemAdd", addition);
+    receive("SC_HasItemAdd", addition);
+    EXPECT_EQ(queuedPopups(), 1u);
+    play(R"(wait until text "卡牌，获得先攻值加成")");
+}
+
+TEST_F(NetClient, TitlesAreNamedByTheirRows) {
+    const auto& [id, levels] = *settings::PlayerTitles.begin();
+    receive("SC_TitleUpdate",
+            json(format(R"({"removeIds": [%d, -5], "changeIds": [{"id": %d, "lv": 2}]})", id, id)));
+    play(format(R"(wait until text "%s 2级"
+                   expect text "称号过期："
+                   tap btn2)",
+                levels.at(2).name));
+    receive("SC_TitleChange", Value::table({{"id", id}, {"lv", 0}}));
+    play(format(R"(wait until text "你的称号“%s”已过期")", levels.at(1).name));
+}
+
+TEST_F(NetClient, OnlyARefusalLiftsALock) {
+    RequestLock lock;
+    lock.engage();
+    receive("OpResult", result(eopr::MsgProcess));
+    receive("OpResult", result(eopr::Ok));
+    receive("LoginRet", result(eopr::LoginSaveAccPw));
+    receive("UpdatePlrInfo", Value::table());
+    EXPECT_TRUE(lock.engaged());
+
+    // As a toast, as a box, and not shown at all.
+    for (const auto& [name, code] : {std::pair("OpResult", eopr::code("NotEnoughMoney")),
+                                     {"LoginPlayerRet", eopr::code("LoginWrongPassword")},
+                                     {"SC_ReConnectRet", eopr::Error}}) {
+        lock.engage();
+        receive(name, result(code));
+        EXPECT_FALSE(lock.engaged()) << name;
+    }
+}
+
+TEST_F(NetClient, EachReturnToLoginLeavesNothingOfTheSession) {
+    mJourney.allowError("Now try to connect again");
+    for (const auto& [name, payload] : {std::pair("LeaveGameRet", result(eopr::Ok)),
+                                        {"SC_ReLoadPlayer", Value()},
+                                        {"OpResult", result(eopr::ErrAndLeave)}}) {
+        SCOPED_TRACE(name);
+        layout_mgr::switchState("sever");
+        player().setLv(9);
+        layout_mgr::setBattlePending(true);
+        const Holder holder;
+        const auto timer = tick_mgr::after(5, &holder, [] {});
+        network_mgr::send("CS_ShopBuy", json(R"({"shopId": 1})"));
+
+        receive("LeaveGameRet", result(eopr::Error));
+        EXPECT_EQ(player().lv(), 9);
+        receive(name, payload);
+        EXPECT_EQ(layout_mgr::state(), "login");
+        EXPECT_TRUE(player().empty());
+        EXPECT_FALSE(layout_mgr::isBattlePending());
+        EXPECT_FALSE(tick_mgr::isRegistered(&holder, timer));
+
+        mGame.log().clear();
+        network_mgr::reSend();
+        EXPECT_EQ(mGame.log().errors(), 0) << "the request was tried again";
+    }
+    EXPECT_EQ(queuedPopups(), 2u);
+}
+
+TEST_F(NetClient, AcceptedReconnectSendsTheHeldRequestOnce) {
+    // PENDING(home): drop this line; include veteran instead of signing in and opening "sever".
+    mJourney.allowError("home");
+    mJourney.allowError("Now try to connect again");
+    play(R"(server veteran
+            include sign_in
+            open sever
+            drop link)");
+    EXPECT_FALSE(network_mgr::send("CS_SetIcon", json(R"({"idx": 2})")));
+    play(R"(wait 0.5
+            expect sent CS_ReConnect userName="tester"
+            expect sent CS_SetIcon idx=2
+            expect nothing sent
+            drop link)");
+    network_mgr::init();
+    play(R"(wait 0.5
+            expect sent CS_ReConnect
+            expect received SC_ReConnectRet result=@Ok
+            expect nothing sent)");
+}
+
+TEST_F(NetClient, PayloadsOfTheWrongShapeCrashNothing) {
+    mJourney.allowError("");
+    const Value payloads[] = {
+        Value(),
+        7,
+        "text",
+        Value::table(),
+        json(R"([[1, "a", {"typeId": {}}], true])"),
+        json(R"({"result": 1e300, "info": 3, "type": {}, "idx": [], "id": -1e300, "lv": "x",
+                 "swipeInfo": 1, "changeIds": [1], "removeIds": 2, "bagType": true})")};
+    for (const auto& message : msgdefine::catalogue())
+        for (const Value& payload : payloads)
+            trap([&] { receive(message.name, payload.clone()); });
+    receive("SyncPlrInfo", json(R"({"lv": 2})"));
+    EXPECT_EQ(player().lv(), 2);
+}
+
+} // namespace
+} // namespace qz
