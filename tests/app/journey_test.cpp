@@ -37,10 +37,6 @@ public:
         });
         onRowTap(list, "pick", [this](int index) { say(std::to_string(index)); });
         list.initChildWithDataLength(50);
-        shake::shakeSpecifiedNumber(1, this, [this](int jolts) {
-            say("jolts " + std::to_string(jolts));
-            return true;
-        });
     }
 
 private:
@@ -81,14 +77,12 @@ TEST_F(Journeys, ActOnTargetsOfEveryKind) {
             expect label said far
             expect hidden secret
             expect rows sample/list 50
-            shake 5
-            expect label said "jolts 5"
             reveal list[0]
             drag list by 0,300
             expect not visible list[0]
             let sum 0
             repeat 3
-              if not label said has "jolts"
+              if not label said has "fa"
                 let sum 100
               else
                 let sum ${sum} + ${i}
@@ -147,9 +141,15 @@ TEST_F(Journeys, WatchAndDisturbTheTraffic) {
             set player money=1234
             expect record player_infor.money 1234
             give 130210009 6
-            expect record player_infor.money 1240
+            expect record player_infor.money 1240)");
+
+    const Holder listener;
+    int jolts = 0;
+    shake::shakeSpecifiedNumber(1, &listener, [&](int count) { return (jolts = count) == 0; });
+    play(R"(shake 5
             drop link
             expect not connected)");
+    EXPECT_EQ(jolts, 5);
 }
 
 } // namespace

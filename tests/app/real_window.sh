@@ -37,16 +37,11 @@ find_window() {
 
 fill_in() {
     click 320 "$1"
-    sleep 0.3
-    xdotool key ctrl+a type "$2"
+    sleep 1 # the box takes keys from the frame after the click
+    xdotool type "$2"
 }
 
-# Until the loading screen has given way to the login, this finds nothing to click.
-sign_in() {
-    fill_in 430 tester
-    fill_in 348 secret
-    click 320 160
-    sleep 1
+has_account() {
     [[ $(sqlite3 "$data/storage.db" "SELECT value FROM items WHERE key = 'account'" 2>/dev/null |
         base64 --decode | tr -d '\0') == *tester* ]]
 }
@@ -62,7 +57,11 @@ trap 'kill $server_pid $client_pid 2>/dev/null || true; rm -rf "$data"' EXIT
 eventually find_window || fail "no window opened"
 [[ $(xdotool getwindowgeometry "$window") == *640x960* ]] || fail "the window is not 640 x 960"
 xdotool windowfocus "$window"
-eventually sign_in || fail "could not sign in"
+eventually grep -q "switched login" "$data/log" || fail "the login screen did not come"
+fill_in 430 tester
+fill_in 348 secret
+click 320 160
+eventually has_account || fail "could not sign in"
 import -window "$window" "$picture"
 colours=$(identify -format %k "$picture")
 ((colours > 1000)) || fail "the window shows only $colours colours"

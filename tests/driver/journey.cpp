@@ -292,6 +292,7 @@ void Journey::screenshot(Words& words) {
         return;
     }
     mPictures.push_back({name, mGame.screenshot()});
+    mPicturedStates.push_back(layout_mgr::state());
     savePicture(mPictures.back().bitmap, format("%s/%s.png", mOptions.pictureFolder, name));
 }
 

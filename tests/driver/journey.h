@@ -31,6 +31,8 @@ public:
     /// The state, the latest warnings and the outline of the screen, for the report of a failure.
     std::string situation();
     const std::vector<Picture>& pictures() const { return mPictures; }
+    /// The state that each of those pictures shows.
+    const std::vector<std::string>& picturedStates() const { return mPicturedStates; }
 
 private:
     using Command = void (Journey::*)(Words&);
@@ -99,6 +101,7 @@ private:
     std::vector<std::string> mPendingErrors;
     core::LogListener mErrorListener;
     std::vector<Picture> mPictures;
+    std::vector<std::string> mPicturedStates;
     engine::Vec2 mFinger;
     double mTilt = 1;
 };

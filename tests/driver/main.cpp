@@ -1,4 +1,5 @@
 #include "core/console.h"
+#include "core/strings.h"
 #include "core/trap.h"
 #include "driver/journey.h"
 #include "platform/files.h"
@@ -15,7 +16,8 @@ using namespace qz::driver;
 
 struct Options {
     std::vector<std::string> files;
-    std::string gallery = fs::path(platform::files::executableDirectory() + "../gallery").lexically_normal();
+    std::string gallery =
+        fs::path(platform::files::executableDirectory() + "../gallery").lexically_normal();
     bool noPictures = false;
     bool verbose = false;
     bool sheets = false;
@@ -48,8 +50,11 @@ bool play(const Options& options, const std::string& file) {
             reportPicture(game.screenshot(), folder + ".failed.png");
     }
     game.stop();
-    if (!journey.pictures().empty())
+    if (!journey.pictures().empty()) {
         reportPicture(contactSheet(journey.pictures()), folder + ".sheet.png");
+        platform::files::writeFile(folder + ".states",
+                                   core::join(journey.picturedStates(), "\n") + "\n");
+    }
     if (passed)
         core::print("passed " + file);
     return passed;
@@ -59,11 +64,13 @@ bool play(const Options& options, const std::string& file) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App commandLine("Plays journeys on the real client and the local server (docs/journeys.md)");
+    CLI::App commandLine(
+        "Plays journeys on the real client and the local server (docs/journeys.md)");
     commandLine.failure_message(CLI::FailureMessage::help);
     commandLine.require_option(1, 0);
     commandLine.add_option("journeys", options.files, "The scripts")->check(CLI::ExistingFile);
-    commandLine.add_option("--gallery", options.gallery, "Where pictures go")->capture_default_str();
+    commandLine.add_option("--gallery", options.gallery, "Where pictures go")
+        ->capture_default_str();
     commandLine.add_flag("--no-pictures", options.noPictures, "Draw only after a failure");
     commandLine.add_flag("--sheets", options.sheets, "Make contact sheets of the whole gallery");
     commandLine.add_flag("-v,--verbose", options.verbose, "Print each step, and the log");

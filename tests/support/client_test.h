@@ -12,7 +12,7 @@ namespace qz::test {
 ///
 ///     TEST_F(Popups, OkClosesTheBox) {
 ///         message::show("", "你好", "ok");
-///         play(R"(tap "确定"
+///         play(R"(tap btn2
 ///                 expect no text "你好")");
 ///     }
 ///
