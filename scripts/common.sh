@@ -58,6 +58,7 @@ start_server() {
     while read -r -u "$server_output" line; do
         if [[ $line == "listening on "* ]]; then
             server_address=${line#listening on }
+            cat <&"$server_output" &
             return
         fi
     done

@@ -28,6 +28,7 @@
 #include "settings/system_tables.h"
 
 #include <filesystem>
+#include <set>
 
 namespace qz {
 namespace {
@@ -62,8 +63,10 @@ void preparePlatform(const ClientOptions& options) {
 
     if (options.profile == platform::Profile::Android)
         core::logInit(logDirectory(), "moonquill");
-    setTrapHandler([](const Failure& failure) {
-        platform::showMessageBox(failure.message + "\n" + failure.trace, "Script error");
+    // The box is modal, so an error that comes back every frame gets only one.
+    setTrapHandler([shown = std::set<std::string>()](const Failure& failure) mutable {
+        if (shown.insert(failure.message).second)
+            platform::showMessageBox(failure.message + "\n" + failure.trace, "Script error");
     });
 }
 

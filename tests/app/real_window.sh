@@ -52,7 +52,7 @@ start_server "$bin" --veteran 2>"$data/server.log"
 DBUS_SESSION_BUS_ADDRESS=disabled: SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
     "$bin/moonquill" --server "$server_address" --data "$data" >"$data/log" 2>&1 &
 client_pid=$!
-trap 'kill $server_pid $client_pid 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill -KILL $server_pid $client_pid 2>/dev/null || true; rm -rf "$data"' EXIT
 
 eventually find_window || fail "no window opened"
 [[ $(xdotool getwindowgeometry "$window") == *640x960* ]] || fail "the window is not 640 x 960"
@@ -66,8 +66,11 @@ import -window "$window" "$picture"
 colours=$(identify -format %k "$picture")
 ((colours > 1000)) || fail "the window shows only $colours colours"
 
-kill -TERM "$client_pid"
-wait "$client_pid" || fail "the game did not exit cleanly"
+# An error's box would hold up the exit.
 ! grep -q ' ERROR ' "$data/log" || fail "errors were logged"
+kill -TERM "$client_pid"
+timeout 30 tail --pid="$client_pid" -f /dev/null || fail "the game did not exit"
+wait "$client_pid" || fail "the game did not exit cleanly"
+! grep -q ' ERROR ' "$data/log" || fail "errors were logged at exit"
 ! grep -q secret "$data/log" "$data/storage.db" || fail "the password was written down"
 echo "Signed in through a real window."
