@@ -10,6 +10,7 @@
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "rules/records/player.h"
+#include "screens/activities/ui_active.h"
 
 namespace qz::netclient {
 namespace {
@@ -54,13 +55,21 @@ void noticeChanges(const PlayerView& update) {
     // setFlag(true).
 }
 
+/// Whether the update concerns the screens that show level, stamina and energy themselves.
+bool changesHeader(const PlayerView& update) {
+    return update.has(PlayerView::kLv) || update.has(PlayerView::kStamina) ||
+           update.has(PlayerView::kMaxStamina) || update.has(PlayerView::kEnergy) ||
+           update.has(PlayerView::kMaxEnergy);
+}
+
 void onUpdatePlrInfo(const Value& msg) {
     const PlayerView update(msg);
     noticeChanges(update);
     merge(update);
     // The screens hear of it in this order. A field counts when it is present, even as 0.
     // PENDING(upgradetips): in the state "result", get it, autoInform().
-    // PENDING(active): if update has kGoodMoneyTimes or kEnergy, get it, updataActive().
+    if (update.has(PlayerView::kGoodMoneyTimes) || update.has(PlayerView::kEnergy))
+        layout_mgr::get<CUiActive>().updataActive();
     if (update.has(PlayerView::kLineupInfo) && layout_mgr::loaded("lineup"))
         layout_mgr::switchState("lineup");
     // PENDING(combatready): if update has kLineupInfo and it is loaded, updateDataImage().
@@ -73,8 +82,10 @@ void onUpdatePlrInfo(const Value& msg) {
     // PENDING(raid): if update has kSwipeInfo, get it and refill its result list with as many
     // entries as it holds now, at least 1.
     // PENDING(active): if update has kListen, get it, onUpdataListenNodeInfor().
-    // PENDING(active) PENDING(explore) PENDING(challenge): if update has any of kLv, kStamina,
-    // kMaxStamina, kEnergy and kMaxEnergy, get each in this order, onPlayerInfor().
+    if (changesHeader(update)) {
+        layout_mgr::get<CUiActive>().onPlayerInfor();
+        // PENDING(explore) PENDING(challenge): get each in this order, onPlayerInfor().
+    }
 }
 
 void onGotVip(const Value& msg) {

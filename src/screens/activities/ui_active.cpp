@@ -1,0 +1,197 @@
+#include "screens/activities/ui_active.h"
+
+#include <algorithm>
+
+#include "base/data_mgr.h"
+#include "core/format.h"
+#include "engine/animation.h"
+#include "engine/widgets/scroll_view.h"
+#include "interface/common_fun_display.h"
+#include "interface/layout_mgr.h"
+#include "interface/zorder.h"
+#include "platform/clock.h"
+#include "rules/global.h"
+#include "rules/global_resources.h"
+#include "rules/records/player.h"
+#include "screens/activities/ui_dine_together.h"
+
+namespace qz {
+namespace {
+
+const layout_mgr::ScreenClass<CUiActive> kScreenClass("ui_active.CUiActive");
+
+constexpr double kIconSpacing = 6;
+constexpr double kActiveNodeWidth = 106;
+constexpr int kIconsInView = 4;
+
+/// A looping animation on an icon of the strip.
+struct IconMark {
+    const char* animation;
+    int tag;
+};
+constexpr IconMark kGlow{"images/effect/huodong_02/huodong_02.sam", 999};
+constexpr IconMark kRing{"images/effect/huodong_01/huodong_01.sam", 1000};
+
+void showMark(Widget& icon, const IconMark& mark, bool shown) {
+    if (!shown)
+        icon.removeChildByTag(mark.tag);
+    else if (!icon.childByTag(mark.tag))
+        common_fun::addLoopingEffect(icon, mark.animation, {50, 50}, zorder::EffectLayer0)
+            .setTag(mark.tag);
+}
+
+bool canShakeMoneyTree() {
+    const PlayerView me = player();
+    return me.has(PlayerView::kVip) && me.has(PlayerView::kGoodMoneyTimes) &&
+           me.lv() >= GameSet.ActivePlayerLv.LuckyCharm &&
+           me.goodMoneyTimes() < GameSet.FreeGoodMoneyTimes + GameSet.GoodMoneyTimes[me.vip()];
+}
+
+bool canCrossWormHole() {
+    return player().lv() >= GameSet.ActivePlayerLv.WormHole && player().energy() > 0;
+}
+
+bool canLootSlave() {
+    const std::vector<Value> slaves = data_mgr::get("slave_infor").values();
+    return player().lv() >= global::Slave.LimitLv &&
+           std::any_of(slaves.begin(), slaves.end(), [](const Value& slave) {
+               return slave.has("playerId") && slave["lootTime"] == Value(0);
+           });
+}
+
+EatState stateOf(const global::HourWindow& window, int hour) {
+    if (hour < window.begin)
+        return EatState::NotReach;
+    return window.holds(hour) ? EatState::Reach : EatState::Pass;
+}
+
+} // namespace
+
+CUiActive::CUiActive(const std::string& layout)
+    : CWidget(layout), mListView(bindList("list_view", "layouts/active_node.json", kIconSpacing,
+                                          &CUiActive::drawIcon, Direction::Horizontal)),
+      mPageView(at<engine::PageView>("page_view")) {
+    setTouthView(false);
+    onRowTap(mListView, "image", [](int index) { openActivity(static_cast<ActiveType>(index)); });
+    addPages();
+    assignWidgetEvent(mPageView, &CUiActive::onPageEvent);
+}
+
+void CUiActive::addPages() {
+    const auto add = [this](engine::Owned<CWidget> page) {
+        mActivePage.push_back(page.get());
+        mPageView.addPage(std::move(page));
+    };
+    // PENDING(lucky_charm) PENDING(listen_oracle) PENDING(worm_hole) PENDING(conquer): each in
+    // place of its empty page.
+    add(engine::make<CWidget>("layouts/active_empty.json"));
+    add(engine::make<CUiDineTogether>("layouts/dine_together.json"));
+    add(engine::make<CWidget>("layouts/active_empty.json"));
+    add(engine::make<CWidget>("layouts/active_empty.json"));
+
+    // Conquer
+    add(engine::make<CWidget>("layouts/active_empty.json"));
+}
+
+CWidget& CUiActive::returnActive(int position) const {
+    return *mActivePage.at(static_cast<std::size_t>(position - 1));
+}
+
+void CUiActive::onReSet(ActiveType page) {
+    const int index = toInt(page);
+    CWidget& chosen = returnActive(index + 1);
+    onSetPageViewVisible(true);
+    mChoose = page;
+    showStrip();
+    if (mPageView.currentPage() != index) {
+        returnActive(mPageView.currentPage() + 1).leave("", "");
+        mPageView.scrollToPage(index);
+    }
+    chosen.enter("", "");
+}
+
+void CUiActive::leave(const std::string&, const std::string&) {
+    for (CWidget* each : mActivePage)
+        each->leave("", "");
+}
+
+void CUiActive::process(double nowTick) {
+    if (nowTick - mLastTime >= 1) {
+        mLastTime = nowTick;
+        updateMealWindows();
+    }
+    for (CWidget* each : mActivePage)
+        each->process(nowTick);
+}
+
+void CUiActive::onSetPageViewVisible(bool visible) {
+    mPageView.setVisible(visible);
+}
+
+void CUiActive::setTouthView(bool show) {
+    at("active.view").setVisible(show);
+}
+
+void CUiActive::updataActive() {
+    onPlayerInfor();
+    mListView.initChildWithDataLength(kActiveCount);
+}
+
+void CUiActive::onPlayerInfor() {
+    const PlayerView me = player();
+    at("header.lv_count").setNumber(me.lv());
+    at("header.energy_count").setText(format("%d/%d", me.energy(), me.maxEnergy()));
+    at("header.stamina_count").setText(format("%d/%d", me.stamina(), me.maxStamina()));
+    mNodeActive = {canShakeMoneyTree(), CUiDineTogether::getCanEat(), false, canCrossWormHole(),
+                   canLootSlave()};
+}
+
+void CUiActive::showStrip() {
+    onPlayerInfor();
+    mListView.initChildWithDataLength(kActiveCount, true);
+    if (const int beyondView = toInt(mChoose) + 1 - kIconsInView; beyondView > 0)
+        mListView.moveChildren(-kActiveNodeWidth * beyondView);
+}
+
+void CUiActive::drawIcon(Widget& slot, int index) {
+    static constexpr std::array kNames{"摇钱树", "聚餐", "神谕", "虫洞", "征服"};
+    const auto entry = static_cast<std::size_t>(index);
+    Widget& icon = slot.at("image");
+    icon.setImage(global::activityIcon[index + 1]);
+    slot.at("name").setText(kNames.at(entry));
+    showMark(icon, kGlow, mNodeActive.at(entry));
+    showMark(icon, kRing, index == toInt(mChoose));
+}
+
+void CUiActive::updateMealWindows() {
+    auto& meals = page<CUiDineTogether>(ActiveType::DineTogether);
+    if (player().noonTimeDine() <= 0 && player().afterNoonTimeDine() <= 0) {
+        meals.onReSet(EatState::Pass, EatState::Pass);
+        return;
+    }
+    const int hour = platform::clock::localTime().hour;
+    meals.onReSet(stateOf(GameSet.DineTime.noonTime, hour),
+                  stateOf(GameSet.DineTime.nightTime, hour));
+}
+
+void CUiActive::onPageEvent(Widget&, WidgetEvent event) {
+    const int shown = mPageView.currentPage();
+    if (event != WidgetEvent::PageTurning || shown == toInt(mChoose))
+        return;
+    returnActive(toInt(mChoose) + 1).leave("", "");
+    returnActive(shown + 1).enter("", "");
+    mChoose = static_cast<ActiveType>(shown);
+    showStrip();
+}
+
+void CUiActive::onEatRet(const Value& msgData) {
+    page<CUiDineTogether>(ActiveType::DineTogether).onEatRet(msgData);
+    updataActive();
+}
+
+void openActivity(ActiveType page) {
+    layout_mgr::switchState("active");
+    layout_mgr::get<CUiActive>().onReSet(page);
+}
+
+} // namespace qz
