@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "replies/session.h"
+#include "screens/battle/combat_mgr.h"
 #include "screens/shell/ui_login.h"
 #include "screens/shell/ui_resource_load.h"
 #include "settings/settings.h"
@@ -157,7 +158,7 @@ void Client::startUp() {
     mDirector.setStatsShown(mOptions.showStats);
     eopr::init(settings::opResultNames());
     layout_mgr::init();
-    // PENDING(combat): combat_mgr::init()
+    combat_mgr::init();
     scene::instance();
     mRunning = true;
     if (layout_mgr::switchState("load_resource"))

@@ -1,24 +1,17 @@
 #include "replies/op_results.h"
 
-#include "interface/layout_mgr.h"
 #include "interface/message.h"
 #include "interface/prompt.h"
 #include "network/network_mgr.h"
 #include "replies/netclient.h"
 #include "replies/session.h"
+#include "screens/battle/combat_mgr.h"
 #include "settings/system_tables.h"
 
 #include <utility>
 
 namespace qz::netclient {
 namespace {
-
-void askForLineup() {
-    message::directShow("", "没有上阵的英雄，请上阵！", "ok", nullptr, [](const std::string&) {
-        layout_mgr::setBattlePending(false);
-        layout_mgr::switchState("lineup");
-    });
-}
 
 const Replies kReplies{{"OpResult", onOpResult}};
 
@@ -39,7 +32,8 @@ void onOpResult(const Value& msg) {
     case eopr::Ok:
         break;
     case eopr::BattleNoPlayer:
-        askForLineup();
+        combat_mgr::disarmTimeout();
+        combat_mgr::askForLineup();
         break;
     case eopr::MsgProcess:
         network_mgr::stopWaiting();

@@ -10,6 +10,7 @@
 #include "network/request_lock.h"
 #include "replies/netclient.h"
 #include "replies/op_results.h"
+#include "screens/battle/combat_mgr.h"
 #include "screens/shell/ui_login.h"
 
 namespace qz::netclient {
@@ -100,7 +101,7 @@ void returnToLogin(Tutorial tutorial) {
     RequestLock::failAll();
     network_mgr::forgetFailedRequest();
     network_mgr::stopWaiting();
-    layout_mgr::setBattlePending(false);
+    combat_mgr::reset();
     instance().setLogining(false);
 
     tick_mgr::unregisterAll();

@@ -1,0 +1,56 @@
+// The answers to a request for a battle, and a stage's prizes for firsts.
+
+#include "interface/gift_bag.h"
+#include "interface/layout_mgr.h"
+#include "interface/message.h"
+#include "replies/netclient.h"
+#include "replies/op_results.h"
+#include "rules/campaign.h"
+#include "rules/global_resources.h"
+#include "rules/records/player.h"
+#include "rules/reward_list.h"
+#include "screens/battle/combat_mgr.h"
+
+namespace qz::netclient {
+namespace {
+
+void onSyncBattleReport(const Value& msg) {
+    const auto type = msg["type"].asEnum<CombatType>();
+    const int id = msg["id"].asInt();
+    combat_mgr::setCurrent(type, id);
+    combat_mgr::setPreCombated(false);
+    combat_mgr::setMsgtimeOut(true);
+    // PENDING(entrybattle): switch there, entrybattle(msg).
+
+    // PENDING(conquer): for CombatType::Slave, onUpdataResult(msg) of the conquer page (the hub's
+    // returnActive(5)) if its getFightState(), else of the screen "conquer_rescue".
+    if (type == CombatType::Duplicate)
+        common_fun::setRaidRate(player().id(), id, msg["assess"].asEnum<FightAssess>());
+}
+
+void onBattleRet(const Value& msg) {
+    combat_mgr::disarmTimeout();
+    // Resets the screen that asked.
+    if (CWidget* screen = layout_mgr::loaded(layout_mgr::state()))
+        screen->enter("", "");
+    combat_mgr::setPreCombated(false);
+    message::showOpResult(resultOf(msg), msg["info"].sequence());
+}
+
+void onBattlePrize(const Value& msg) {
+    gift_bag::show(rewardList(PrizeView(msg)), global::giftFont.battleGift[1]);
+}
+
+void onBattleThreePrize(const Value& msg) {
+    gift_bag::show(rewardList(PrizeView(msg)), global::giftFont.battleThreeGift[1]);
+}
+
+const Replies kReplies{
+    {"SyncBattleReport", onSyncBattleReport},
+    {"SC_BattleRet", onBattleRet},
+    {"SC_BattleFirstPassPrize", onBattlePrize},
+    {"SC_BattleFirstThreePrize", onBattleThreePrize},
+};
+
+} // namespace
+} // namespace qz::netclient
