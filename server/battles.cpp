@@ -43,9 +43,9 @@ void getPlrLvExp(Request& request) {
     request.role.resend(PlayerView::kExp);
 }
 
-const AreaRegistration area({.name = "battles",
-                             .requests = {{"StartBattle", startBattle},
-                                          {"CS_GetPlrLvExp", getPlrLvExp}}});
+const AreaRegistration
+    area({.name = "battles",
+          .requests = {{"StartBattle", startBattle}, {"CS_GetPlrLvExp", getPlrLvExp}}});
 
 } // namespace
 
@@ -94,11 +94,11 @@ Value reportOf(const Outcome& outcome, CombatType type, int id, const Spoils& sp
     const PrizeView prize(spoils.prize.listForm());
     prize.setExp(spoils.exp);
     prize.setPoint(spoils.point);
-    const Value report = course::toReport(outcome, type, id);
-    report.set("assess", outcome.assess);
-    report.set("prize", prize.value());
-    report.set("expInfo", spoils.expInfo());
-    return report;
+    const BattleReportView report = course::toReport(outcome, type, id);
+    report.setAssess(outcome.assess);
+    report.value().set("prize", prize.value());
+    report.value().set("expInfo", spoils.expInfo());
+    return report.value();
 }
 
 void holdBackLevel(Role& role) {

@@ -9,7 +9,6 @@
 namespace qz::server {
 namespace {
 
-using course::kPositions;
 using settings::SkillRow;
 
 constexpr int kColumns = 3;
@@ -22,9 +21,9 @@ struct Unit : Fighter {
     double hpLeft = 0;
 
     bool alive() const { return hpLeft > 0; }
-    bool isOwn() const { return slot <= kPositions; }
+    bool isOwn() const { return slot <= kSideSlots; }
     int column() const { return (slot - 1) % kColumns; }
-    bool inFront() const { return (slot - 1) % kPositions < kColumns; }
+    bool inFront() const { return (slot - 1) % kSideSlots < kColumns; }
     /// Rounded up, since 0 means fallen.
     int percent() const { return static_cast<int>(std::ceil(hpLeft / hp * 100)); }
 };
@@ -142,9 +141,9 @@ public:
 
     course::Wave fightWave(const Team& enemies, bool isFirst) {
         std::erase_if(mUnits, [](const Unit& unit) { return !unit.isOwn(); });
-        deploy(enemies, kPositions);
+        deploy(enemies, kSideSlots);
         course::Wave wave;
-        while (bothStand() && std::ssize(wave) < course::kMaxBouts) {
+        while (bothStand() && std::ssize(wave) < kMaxBouts) {
             course::Bout bout = wave.empty() ? castBuffs(isFirst) : course::Bout{};
             for (course::Group& group : exchangeBlows())
                 bout.push_back(std::move(group));
@@ -239,7 +238,7 @@ Outcome fight(const Team& own, const std::vector<Team>& waves) {
         outcome.speeds[position] = hero.speed;
     for (int wave = 0; wave < std::ssize(waves); ++wave)
         for (const auto& [position, enemy] : waves[wave])
-            outcome.enemies[wave * kPositions + position] = {enemy.id, enemy.type, enemy.speed};
+            outcome.enemies[enemyKey(wave + 1, position)] = {enemy.id, enemy.type, enemy.speed};
 
     Field field(own);
     std::size_t beaten = 0;

@@ -62,8 +62,8 @@ Team teamOf(Role& role) {
 std::vector<Team> wavesOf(const settings::Positions& monsters) {
     std::map<int, Team> byNumber;
     for (const auto& [key, id] : monsters)
-        byNumber[(key - 1) / course::kPositions].emplace((key - 1) % course::kPositions + 1,
-                                                         fighterOf(settings::Monster.at(id)));
+        byNumber[(key - 1) / kSideSlots].emplace((key - 1) % kSideSlots + 1,
+                                                 fighterOf(settings::Monster.at(id)));
     std::vector<Team> waves;
     for (auto& [number, team] : byNumber)
         waves.push_back(std::move(team));

@@ -3,32 +3,34 @@
 namespace qz::course {
 namespace {
 
-Value toValue(const Action& action) {
-    const Value harms = Value::table();
+void write(const Action& action, const BattleActionView& view) {
+    view.setIdx(action.slot);
+    view.setSkillId(action.skillId);
     for (const auto& [slot, harm] : action.harms)
-        harms.set(slot,
-                  Value::table({{"hp", harm.hp}, {"type", harm.type}, {"value", harm.value}}));
-    return Value::table({{"idx", action.slot}, {"skillId", action.skillId}, {"info", harms}});
+        view.addHarm(slot, harm.type, harm.value, harm.hp);
 }
 
-template <class Part>
-Value toValue(const std::vector<Part>& parts) {
-    const Value list = Value::table();
+template <class Part, class View>
+void write(const std::vector<Part>& parts, const RecordMap<View>& list) {
     for (const Part& part : parts)
-        list.append(toValue(part));
-    return list;
+        write(part, list.append());
 }
 
 } // namespace
 
-Value toReport(const Course& course, CombatType type, int id) {
-    const Value report = Value::table(
-        {{"id", id}, {"type", type}, {"win", course.win}, {"info", toValue(course.waves)}});
+BattleReportView toReport(const Course& course, CombatType type, int id) {
+    const BattleReportView report(Value::table());
+    report.setId(id);
+    report.setType(type);
+    report.setWin(course.win);
+    write(course.waves, report.waves());
     for (const auto& [position, speed] : course.speeds)
-        report.child("speed").set(position, speed);
-    for (const auto& [key, enemy] : course.enemies)
-        report.child("enemy").set(
-            key, Value::table({{"id", enemy.id}, {"speed", enemy.speed}, {"type", enemy.type}}));
+        report.speed().set(position, static_cast<int>(speed));
+    for (const auto& [key, enemy] : course.enemies) {
+        report.enemy().at(key).setId(enemy.id);
+        report.enemy().at(key).setType(enemy.type);
+        report.enemy().at(key).setSpeed(static_cast<int>(enemy.speed));
+    }
     return report;
 }
 

@@ -4,15 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "consts/egame.h"
-#include "core/value.h"
+#include "rules/records/battle_report.h"
 
 namespace qz::course {
-
-/// Positions on a side, and in a wave. The slots 1 to 6 are the player's, 7 to 12 the enemy's.
-inline constexpr int kPositions = 6;
-/// A wave that lasts longer is lost.
-inline constexpr int kMaxBouts = 30;
 
 struct Harm {
     combatHarmType type = combatHarmType::general;
@@ -43,12 +37,12 @@ struct Course {
     bool win = false;
     /// Of the player's heroes, by position.
     std::map<int, double> speeds;
-    /// By (wave - 1) * 6 + position.
+    /// By enemyKey().
     std::map<int, Enemy> enemies;
     std::vector<Wave> waves;
 };
 
-/// A `SyncBattleReport` payload that lacks only the grade and the rewards.
-Value toReport(const Course& course, CombatType type, int id);
+/// A report that lacks only the grade and the rewards.
+BattleReportView toReport(const Course& course, CombatType type, int id);
 
 } // namespace qz::course

@@ -15,7 +15,7 @@
 #include "interface/prompt.h"
 #include "network/network_mgr.h"
 #include "platform/files.h"
-#include "rules/battle_course.h"
+#include "rules/records/battle_report.h"
 #include "rules/records/player.h"
 
 namespace qz::combat_mgr {
@@ -36,7 +36,7 @@ const Module<State> state("interface.combat_mgr");
 /// Each position that holds a card, under its own number.
 Value occupiedPositions() {
     const Value line = Value::table();
-    for (int position = 1; position <= course::kPositions; ++position)
+    for (int position = 1; position <= kSideSlots; ++position)
         if (player().lineupInfo().has(position))
             line.set(position, position);
     return line;
@@ -135,8 +135,9 @@ void setMsgtimeOut(bool arrived) {
 
 void setCurrent(CombatType typeId, int id) {
     const auto route = state->combatConfigInfo.find(typeId);
-    require(route != state->combatConfigInfo.end(),
-            format("无法找id = %d的配置信息，请查看assets/settings/ui/combatswitch.csv ！", typeId));
+    require(
+        route != state->combatConfigInfo.end(),
+        format("无法找id = %d的配置信息，请查看assets/settings/ui/combatswitch.csv ！", typeId));
     state->current = Battle{route->second, typeId, id};
 }
 
