@@ -1,23 +1,27 @@
 // The bags and the reinforcements.
 
 #include "interface/controls/novice_guide.h"
+#include "interface/layout_mgr.h"
 #include "replies/netclient.h"
 #include "replies/session.h"
 #include "rules/records/item.h"
 #include "rules/records/reinforcement.h"
+#include "screens/heroes/ui_hero_info.h"
+#include "screens/items/ui_pack.h"
+#include "settings/item_tables.h"
 
 namespace qz::netclient {
 namespace {
 
 void storeItem(ItemType type, int slotIndex, const ItemView& item) {
     bag(type).set(slotIndex, item);
-    // PENDING(pack): if item.isNew() and its typeId has an Item row, get it,
-    // setNew(row.itemClass, true).
+    if (const settings::ItemRow* row = settings::Item.find(item.typeId()); row && item.isNew())
+        layout_mgr::get<CUiPack>().setNew(row->itemClass, true);
     // PENDING(main): on the same condition, get it, setNew(true).
     // PENDING(lineup): for a Card in the state "lineup", get it, reset().
-    // PENDING(hero_info): for a Card in the state "lineup_view" or "hero_info", get it; if its
-    // mCard_id is slotIndex, read its mLastState, switchState("hero_info"), then
-    // onUpdataIconHeroInfo(slotIndex, item.isFit(), that last state).
+    const std::string state = layout_mgr::state();
+    if (type == ItemType::Card && (state == "lineup_view" || state == "hero_info"))
+        layout_mgr::get<CUiHeroInfo>().onCardSynced(slotIndex);
 }
 
 void onSyncItemInfo(const Value& msg) {
