@@ -11,6 +11,7 @@
 #include "replies/op_results.h"
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
+#include "screens/battle/ui_combat.h"
 
 namespace qz::netclient {
 namespace {
@@ -46,7 +47,8 @@ void announceLevelUp(const PlayerView& update) {
 /// What must be compared with the record while it still holds the old values.
 void noticeChanges(const PlayerView& update) {
     // PENDING(union_name): in the state "union_name", onEnterName().
-    // PENDING(combat): if update.has(kScene), saveScene(player().scene().value()).
+    if (update.has(PlayerView::kScene))
+        ui_combat::saveScene(player().scene().value());
     // PENDING(challenge): if update.has(kScene), take common_fun::getBattleSpeed of the record's
     // and of the update's scene map; when both are found, get it and call setWillId(new explore) if
     // their belongExplore differs, else setWillSceneId(new scene) if the scenes differ.

@@ -10,9 +10,6 @@ namespace qz {
 
 namespace ui_combat {
 
-class Playback;
-class Stage;
-
 /// The report that was played last; absent before the first battle.
 BattleReportView getCurrentVideo();
 /// The slots as the last playback left them.
@@ -49,8 +46,24 @@ public:
     /// The skip button stays hidden while a tutorial is busy.
     void setVisibleSkip(bool on);
 
+    /// The slots as the last playback left them.
+    ui_combat::SlotRecords slotRecords() const;
+
 private:
+    /// The classes of screens/battle/playback/, wired together.
+    struct Playback;
+
+    void beginCombat(const BattleReportView& report);
+    void setStage();
+    void combatEnd(double delay);
+    void stopPlayback();
+    void onFault();
+    void skipBattle();
+
+    std::unique_ptr<Playback> mPlayback;
     bool mIsPlayVideo = false;
+    /// A faulty report has stopped the playback, so it may be left whatever the skip rule says.
+    bool mStalled = false;
 };
 
 } // namespace qz

@@ -17,6 +17,7 @@
 #include "platform/profile.h"
 #include "platform/random.h"
 #include "rules/global_resources.h"
+#include "screens/battle/ui_combat.h"
 #include "screens/shell/ui_sever.h"
 
 namespace qz {
@@ -97,6 +98,7 @@ bool CUiLogins::pollConnection() {
     if (!network_mgr::isOpen())
         return true;
     data_mgr::clear();
+    ui_combat::resetScene();
     sendLogin();
     return false;
 }

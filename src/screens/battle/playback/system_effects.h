@@ -1,0 +1,39 @@
+#pragma once
+
+#include "screens/battle/playback/skill_layer.h"
+#include "screens/battle/playback/stage.h"
+
+namespace qz::ui_combat {
+
+/// The effects that the battle plays of its own accord. They only animate.
+class SystemEffects {
+public:
+    SystemEffects(Stage& stage, const SkillLayer& layer) : mStage(stage), mLayer(layer) {}
+
+    /// Zooms out to the whole field, bounces the background and calls `then`.
+    void prologue(Step then) const;
+    void bounceBackground(int count) const;
+    /// Darkens the background, and keeps it so for that many seconds.
+    void setDarkenTime(double seconds) const;
+    void shakeCamera(int count, double firstDelay, double pause) const;
+
+    /// Slides a picture across the darkened field, and calls `then`.
+    void waveBanner(std::string_view image, Step then) const;
+    /// The enemies' elites and bosses fall into their slots.
+    void dropIn() const;
+    /// Hides the slot, and lets a copy of its card spin away.
+    void flyOff(Slot& slot) const;
+    /// A damage number swells, rises and goes.
+    void popNumber(engine::Node& label, combatHarmType type) const;
+    /// Moves a picture of the skill layer, leaving fading after-images.
+    void shadowEffect(engine::Sprite& picture, Vec2 from, Vec2 to, double seconds) const;
+
+private:
+    void dropIn(Slot& slot) const;
+    void leaveAfterImage(const engine::Sprite& picture) const;
+
+    Stage& mStage;
+    const SkillLayer& mLayer;
+};
+
+} // namespace qz::ui_combat
