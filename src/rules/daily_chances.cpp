@@ -1,0 +1,56 @@
+#include "rules/daily_chances.h"
+
+#include <algorithm>
+
+#include "base/data_mgr.h"
+#include "consts/game_set.h"
+#include "platform/clock.h"
+#include "rules/records/player.h"
+
+namespace qz::daily_chances {
+namespace {
+
+std::vector<Value> slaves() {
+    std::vector<Value> slots = data_mgr::get("slave_infor").values();
+    std::erase_if(slots, [](const Value& slot) { return !slot.has("playerId"); });
+    return slots;
+}
+
+} // namespace
+
+bool canEat() {
+    const PlayerView me = player();
+    const int hour = platform::clock::localTime().hour;
+    return me.dayTimeDine() > 0 ||
+           (GameSet.DineTime.noonTime.holds(hour) && me.noonTimeDine() > 0) ||
+           (GameSet.DineTime.nightTime.holds(hour) && me.afterNoonTimeDine() > 0);
+}
+
+bool canShakeMoneyTree() {
+    const PlayerView me = player();
+    if (me.has(PlayerView::kLv) && me.lv() < GameSet.ActivePlayerLv.LuckyCharm)
+        return false;
+    if (!me.has(PlayerView::kVip) || !me.has(PlayerView::kGoodMoneyTimes))
+        return false;
+    return GameSet.FreeGoodMoneyTimes + GameSet.GoodMoneyTimes[me.vip()] > me.goodMoneyTimes();
+}
+
+bool canSummonForFree() {
+    const SummonInfoView summons = player().summonInfo();
+    return summons.getTimes() < GameSet.SummonCard.FreeTimes || summons.friendTimes() > 0;
+}
+
+bool hasSignedToday() {
+    return player().signInfo().signDay().get(platform::clock::localTime().day);
+}
+
+bool canLootSlave() {
+    return std::ranges::any_of(slaves(),
+                               [](const Value& slave) { return slave["lootTime"] == Value(0); });
+}
+
+int slaveCount() {
+    return static_cast<int>(slaves().size());
+}
+
+} // namespace qz::daily_chances

@@ -1,0 +1,203 @@
+#include "screens/shell/ui_home.h"
+
+#include "base/data_mgr.h"
+#include "engine/action.h"
+#include "interface/controls/novice_guide.h"
+#include "interface/gates.h"
+#include "interface/layout_mgr.h"
+#include "interface/zorder.h"
+#include "platform/clock.h"
+#include "rules/daily_chances.h"
+#include "rules/global.h"
+#include "rules/records/player.h"
+#include "screens/shell/shortcuts.h"
+#include "settings/player_tables.h"
+
+namespace qz {
+namespace {
+
+using engine::Vec2;
+
+constexpr std::string_view kHintGlow = "images/effect/zhuti_tishiguang/zhuti_tishiguang.sam";
+constexpr std::string_view kChatGlow = "images/effect/liaotian_01/liaotian_01.sam";
+constexpr int kHaloZ = 0;
+constexpr int kCentreZ = 2;
+constexpr Vec2 kFloatOffset{0, 10};
+constexpr double kFloatSeconds = 3;
+
+const layout_mgr::ScreenClass<CUiHome> kScreenClass("ui_home.CUiHome");
+
+int warSoulLevel() {
+    return settings::PlayerBuffer.at(1).lv;
+}
+
+/// A level that is not known yet locks nothing.
+bool looksOpen(int level) {
+    const PlayerView me = player();
+    return !me.has(PlayerView::kLv) || me.lv() >= level;
+}
+
+/// Unlike the meal page, the ring glows for meals only while the daily one is left.
+bool isActivityWaiting() {
+    const PlayerView me = player();
+    const platform::clock::LocalTime now = platform::clock::localTime();
+    const bool hasLunch = me.noonTimeDine() > 0;
+    const bool hasDinner = me.afterNoonTimeDine() > 0;
+    const bool isMealDue = (hasLunch && hasDinner) ||
+                           (hasLunch && GameSet.DineTime.noonTime.holds(now.hour)) ||
+                           (hasDinner && GameSet.DineTime.nightTime.holds(now.hour));
+    return (me.dayTimeDine() > 0 && isMealDue) || daily_chances::canShakeMoneyTree();
+}
+
+void openGatedActivity(ActiveType page, int level, std::string_view name) {
+    if (passesFeatureGate(level, name))
+        openActivity(page);
+}
+
+void onSoul() {
+    if (passesFeatureGate(warSoulLevel(), "战魂"))
+        layout_mgr::switchState("war_soul");
+}
+
+void onMap() {
+    // PENDING(title): instead of this switch, get it, onSwithState("icon_hero").
+    layout_mgr::switchState("ach_hero_icon");
+}
+
+void onFriend() {
+    // PENDING(friend): instead of this switch, get it, onSwitchPanel("friend").
+    layout_mgr::switchState("friends");
+}
+
+void onChat() {
+    layout_mgr::switchState("chat");
+    // PENDING(chat): get it, Init().
+}
+
+void onSign() {
+    layout_mgr::switchState("weal");
+    // PENDING(weal): get it, onNote().
+}
+
+std::function<void()> switchTo(const char* state) {
+    return [state] { layout_mgr::switchState(state); };
+}
+
+} // namespace
+
+CUiHome::CUiHome(const std::string& layout)
+    : CWidget(layout), mMain(at("main")), mCentre(engine::kDesignSize.centre() - mMain.position()),
+      mRing(mMain), mWaterBall(mMain, mCentre), mMailHint(addHint(kHintGlow, {0, 288})),
+      mSignHint(addHint(kHintGlow, {-250, 288})), mFriendHint(addHint(kHintGlow, {125, 288})),
+      mChatHint(addHint(kChatGlow, {253, -268})) {
+    bindRingButtons();
+    bindFixedButtons();
+    assignWidgetEvent(mMain, &CUiHome::onRingTouch);
+    addCentrePieces();
+}
+
+void CUiHome::bindRingButtons() {
+    constexpr auto kLevels = GameSet.ActivePlayerLv;
+    onTap("active", openActivity, ActiveType::LuckyCharm);
+    onTap("wormhole", openGatedActivity, ActiveType::WormHole, kLevels.WormHole, "虫洞");
+    onTap("Oracle", openGatedActivity, ActiveType::Liseten, kLevels.Liseten, "神谕");
+    onTap("conquer", openGatedActivity, ActiveType::Conquer, global::Slave.LimitLv, "征服");
+    onTap("soul", onSoul);
+    onTap("map", onMap);
+    onTap("title", switchTo("ach_title"));
+    onTap("recruit", switchTo("shop_hotel"));
+}
+
+void CUiHome::bindFixedButtons() {
+    bindCaptioned("friend", "words_friend03", onFriend);
+    bindCaptioned("mail", "words_mail", switchTo("msg_mail"));
+    bindCaptioned("help", "words_help", switchTo("help_list"));
+    bindCaptioned("sign", "words_sign05", onSign);
+    bindCaptioned("set_up", "words_set_up", switchTo("set_up"));
+    onTap("chat", onChat);
+    onTap("Button1", switchTo("shop_purchase"));
+}
+
+/// For a button whose caption lights up under the finger.
+void CUiHome::bindCaptioned(const std::string& button, const std::string& caption,
+                            std::function<void()> action) {
+    Widget& label = at(button + "_image");
+    const std::string stem = "loadui/widgets/" + caption;
+    label.setImage(stem + ".png");
+    assignChildEvent(button, [&label, stem, action](Widget&, WidgetEvent event) {
+        if (event == WidgetEvent::Move)
+            return;
+        label.setImage(stem + (event == WidgetEvent::Push ? "_x.png" : ".png"));
+        if (event == WidgetEvent::Release)
+            action();
+    });
+}
+
+void CUiHome::addCentrePieces() {
+    using common_fun::addLoopingEffect;
+    addLoopingEffect(mMain, "images/effect/zhuti_guangquan/zhuti_guangquan.sam", mCentre, kHaloZ);
+    Node& runes = addLoopingEffect(mMain, "images/effect/zhuti_fuwen_03/zhuti_fuwen_03.sam",
+                                   mCentre, kCentreZ);
+    Node& glass = addLoopingEffect(mMain, "images/effect/zhuti_01/zhuti_01.sam", mCentre, kCentreZ);
+
+    const engine::Action floating = engine::forever(engine::sequence(
+        engine::moveBy(kFloatSeconds, kFloatOffset), engine::moveBy(kFloatSeconds, -kFloatOffset)));
+    for (Node* piece : {&runes, &glass, &mWaterBall.water()})
+        piece->run(floating);
+}
+
+engine::Animation& CUiHome::addHint(std::string_view path, Vec2 offset) {
+    auto& hint = common_fun::addLoopingEffect(mMain, path, mCentre + offset, zorder::EffectLayer3);
+    hint.setVisible(false);
+    return hint;
+}
+
+void CUiHome::process(double) {
+    mIsOddFrame = !mIsOddFrame;
+    if (layout_mgr::state() == "home") {
+        if (!mIsOddFrame && !novice_guide::running())
+            surroundArray();
+        SetActiveState();
+    }
+    mWaterBall.process();
+}
+
+void CUiHome::InitSatellite() {
+    mRing.resetAngles();
+    mIsChatHint = false;
+}
+
+void CUiHome::surroundArray() {
+    mRing.surroundArray();
+}
+
+void CUiHome::onSetChatHint(bool flag) {
+    mIsChatHint = flag;
+}
+
+void CUiHome::SetActiveState() {
+    using Entry = HomeRing::Entry;
+    constexpr auto kLevels = GameSet.ActivePlayerLv;
+    const PlayerView me = player();
+    mRing.setBadges(Entry::Map, true);
+    mRing.setBadges(Entry::Title, true);
+    mRing.setBadges(Entry::Active, true, isActivityWaiting());
+    mRing.setBadges(Entry::Recruit, true, daily_chances::canSummonForFree());
+    mRing.setBadges(Entry::Conquer, looksOpen(global::Slave.LimitLv),
+                    daily_chances::canLootSlave());
+    mRing.setBadges(Entry::Wormhole, looksOpen(kLevels.WormHole), me.energy() > 0);
+    mRing.setBadges(Entry::Oracle, looksOpen(kLevels.Liseten));
+    mRing.setBadges(Entry::Soul, looksOpen(warSoulLevel()));
+
+    mSignHint.setVisible(me.wealInfo().isWealGet() || !daily_chances::hasSignedToday());
+    mMailHint.setVisible(data_mgr::get("ismail")["isNew"].asBool());
+    mFriendHint.setVisible(!data_mgr::get("msg_friend_list").empty());
+    mChatHint.setVisible(mIsChatHint);
+}
+
+void CUiHome::onRingTouch(Widget& sender, WidgetEvent event) {
+    if (mRing.onTouch(event) && event == WidgetEvent::Release)
+        mWaterBall.onRelease(sender.touchStartPos(), sender.touchEndPos());
+}
+
+} // namespace qz
