@@ -61,8 +61,6 @@ using Answers = std::vector<std::function<bool()>>;
 ///     dialog.setup(routeAnswers(dialog, sender, std::move(answers)));
 std::function<void(int)> routeAnswers(CWidget& dialog, const Holder* sender, Answers answers);
 
-// PENDING(message_08): declare prompt::staminaNonePrompt(sender, answers) beside CUiStaminaPrompt.
-// PENDING(message_10): declare prompt::energyNonePrompt(sender, answers) beside CUiEnergyPrompt.
 // PENDING(listen_add_time): declare prompt::listenAddTimePrompt(id, count) beside its body.
 
 } // namespace qz::prompt

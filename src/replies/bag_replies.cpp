@@ -8,6 +8,7 @@
 #include "rules/records/reinforcement.h"
 #include "screens/heroes/ui_hero_info.h"
 #include "screens/items/ui_pack.h"
+#include "screens/shell/ui_main.h"
 #include "settings/item_tables.h"
 
 namespace qz::netclient {
@@ -17,7 +18,8 @@ void storeItem(ItemType type, int slotIndex, const ItemView& item) {
     bag(type).set(slotIndex, item);
     if (const settings::ItemRow* row = settings::Item.find(item.typeId()); row && item.isNew())
         layout_mgr::get<CUiPack>().setNew(row->itemClass, true);
-    // PENDING(main): on the same condition, get it, setNew(true).
+    if (item.isNew() && settings::Item.contains(item.typeId()))
+        layout_mgr::get<CUiMain>().setNew(true);
     // PENDING(lineup): for a Card in the state "lineup", get it, reset().
     const std::string state = layout_mgr::state();
     if (type == ItemType::Card && (state == "lineup_view" || state == "hero_info"))

@@ -12,6 +12,7 @@
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_combat.h"
+#include "screens/shell/ui_status.h"
 
 namespace qz::netclient {
 namespace {
@@ -32,7 +33,7 @@ void onSyncPlrInfo(const Value& msg) {
     merge(PlayerView(msg));
     // PENDING(combatready): if loaded, updateDataImage().
     // PENDING(base_infor): get it, onUpdataBaseInfor().
-    // PENDING(status): get it, onUpdataInfor().
+    layout_mgr::get<CUiStatus>().onUpdataInfor();
     // PENDING(home): if player().lotteryTimes() > 0, get it, onLoadLottery().
 }
 
@@ -80,7 +81,7 @@ void onUpdatePlrInfo(const Value& msg) {
     // PENDING(athletics_state): if update has kMatchChange, get it, onExchangeBoxUpdataListBox().
     // PENDING(shop_hotel): if update has kSummonInfo and it is loaded, refresh().
     // PENDING(base_infor): get it, onUpdataBaseInfor().
-    // PENDING(status): if loaded, onUpdataInfor().
+    layout_mgr::update(&CUiStatus::onUpdataInfor);
     // PENDING(raid): if update has kSwipeInfo, get it and refill its result list with as many
     // entries as it holds now, at least 1.
     // PENDING(active): if update has kListen, get it, onUpdataListenNodeInfor().

@@ -11,6 +11,7 @@
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "screens/battle/combat_mgr.h"
+#include "screens/shell/ui_home.h"
 #include "screens/shell/ui_login.h"
 
 namespace qz::netclient {
@@ -93,7 +94,8 @@ void completeLogin() {
     instance().setLogining(false);
     layout_mgr::switchState("home");
     ui_login::cancelSpinnerTimers();
-    // PENDING(home): if that screen is loaded, call its InitSatellite(), then surroundArray().
+    layout_mgr::update(&CUiHome::InitSatellite);
+    layout_mgr::update(&CUiHome::surroundArray);
 }
 
 void returnToLogin(Tutorial tutorial) {
