@@ -18,14 +18,6 @@ std::vector<Value> slaves() {
 
 } // namespace
 
-bool canEat() {
-    const PlayerView me = player();
-    const int hour = platform::clock::localTime().hour;
-    return me.dayTimeDine() > 0 ||
-           (GameSet.DineTime.noonTime.holds(hour) && me.noonTimeDine() > 0) ||
-           (GameSet.DineTime.nightTime.holds(hour) && me.afterNoonTimeDine() > 0);
-}
-
 bool canShakeMoneyTree() {
     const PlayerView me = player();
     if (me.has(PlayerView::kLv) && me.lv() < GameSet.ActivePlayerLv.LuckyCharm)

@@ -3,8 +3,6 @@
 /// What is waiting for the signed-in player right now. Badges and prompts are drawn from these.
 namespace qz::daily_chances {
 
-/// The daily meal is left, or it is the hour of a meal that is left.
-bool canEat();
 /// The money tree is open to the player, and today's free and paid draws are not all used.
 bool canShakeMoneyTree();
 bool canSummonForFree();

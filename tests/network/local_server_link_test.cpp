@@ -14,8 +14,6 @@ namespace {
 using LocalServerLink = test::ClientTest;
 
 TEST_F(LocalServerLink, ClientSignsInOverARealSocket) {
-    // PENDING(home): drop this line.
-    mJourney.allowError("home");
     server::GameServer game({.veteran = true, .quickHashing = true});
     server::Listener listener(game, 0);
     network_mgr::setServer("127.0.0.1", listener.port());

@@ -149,12 +149,8 @@ TEST_F(NetClient, EachReturnToLoginLeavesNothingOfTheSession) {
 }
 
 TEST_F(NetClient, AcceptedReconnectSendsTheHeldRequestOnce) {
-    // PENDING(home): drop this line; include veteran instead of signing in and opening "sever".
-    mJourney.allowError("home");
     mJourney.allowError("Now try to connect again");
-    play(R"(server veteran
-            include sign_in
-            open sever
+    play(R"(include veteran
             drop link)");
     EXPECT_FALSE(network_mgr::send("CS_SetIcon", json(R"({"idx": 2})")));
     play(R"(wait 0.5

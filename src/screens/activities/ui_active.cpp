@@ -10,6 +10,7 @@
 #include "interface/layout_mgr.h"
 #include "interface/zorder.h"
 #include "platform/clock.h"
+#include "rules/daily_chances.h"
 #include "rules/global.h"
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
@@ -40,23 +41,12 @@ void showMark(Widget& icon, const IconMark& mark, bool shown) {
             .setTag(mark.tag);
 }
 
-bool canShakeMoneyTree() {
-    const PlayerView me = player();
-    return me.has(PlayerView::kVip) && me.has(PlayerView::kGoodMoneyTimes) &&
-           me.lv() >= GameSet.ActivePlayerLv.LuckyCharm &&
-           me.goodMoneyTimes() < GameSet.FreeGoodMoneyTimes + GameSet.GoodMoneyTimes[me.vip()];
-}
-
 bool canCrossWormHole() {
     return player().lv() >= GameSet.ActivePlayerLv.WormHole && player().energy() > 0;
 }
 
 bool canLootSlave() {
-    const std::vector<Value> slaves = data_mgr::get("slave_infor").values();
-    return player().lv() >= global::Slave.LimitLv &&
-           std::any_of(slaves.begin(), slaves.end(), [](const Value& slave) {
-               return slave.has("playerId") && slave["lootTime"] == Value(0);
-           });
+    return player().lv() >= global::Slave.LimitLv && daily_chances::canLootSlave();
 }
 
 EatState stateOf(const global::HourWindow& window, int hour) {
@@ -142,8 +132,8 @@ void CUiActive::onPlayerInfor() {
     at("header.lv_count").setNumber(me.lv());
     at("header.energy_count").setText(format("%d/%d", me.energy(), me.maxEnergy()));
     at("header.stamina_count").setText(format("%d/%d", me.stamina(), me.maxStamina()));
-    mNodeActive = {canShakeMoneyTree(), CUiDineTogether::getCanEat(), false, canCrossWormHole(),
-                   canLootSlave()};
+    mNodeActive = {daily_chances::canShakeMoneyTree(), CUiDineTogether::getCanEat(), false,
+                   canCrossWormHole(), canLootSlave()};
 }
 
 void CUiActive::showStrip() {

@@ -2,6 +2,7 @@
 
 #include "interface/layout_mgr.h"
 #include "screens/items/bag_list.h"
+#include "screens/shell/ui_main.h"
 
 namespace qz {
 namespace {
@@ -34,9 +35,8 @@ CUiPack::CUiPack(const std::string& layout) : CWidget(layout) {
 }
 
 void CUiPack::process(double) {
-    if (mNewCount <= 0) {
-        // PENDING(main): setNew(false) of the menu bar.
-    }
+    if (mNewCount <= 0)
+        layout_mgr::update(&CUiMain::setNew, false);
 }
 
 void CUiPack::setNew(ItemType itemClass, bool isNew) {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "consts/egame.h"
+#include "rules/global.h"
 
 namespace qz {
 
-namespace global {
-struct Route;
-}
-
-/// Switches to the activities screen and turns it to that page.
-void openActivity(ActiveType page);
+/// Switches to the route's state, and turns the activities screen to its page if it names one.
 void follow(const global::Route& route);
 
 } // namespace qz

@@ -10,7 +10,7 @@
 #include "rules/daily_chances.h"
 #include "rules/global.h"
 #include "rules/records/player.h"
-#include "screens/shell/shortcuts.h"
+#include "screens/activities/ui_active.h"
 #include "settings/player_tables.h"
 
 namespace qz {

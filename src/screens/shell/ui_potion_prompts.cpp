@@ -2,9 +2,9 @@
 
 #include "consts/game_set.h"
 #include "network/network_mgr.h"
-#include "rules/daily_chances.h"
 #include "rules/potions.h"
 #include "rules/records/item.h"
+#include "screens/activities/ui_dine_together.h"
 
 namespace qz {
 
@@ -46,7 +46,7 @@ CUiStaminaPrompt::CUiStaminaPrompt(const std::string& layout)
                        "images/tools/a/tools_a_15001.png", "今天体力药水服用次数已用完！"},
                       {"go", "use", "exit"}) {
     at("go").setImage("loadui/activity/activity_icon_02.png");
-    at("go").setGrey(!daily_chances::canEat());
+    at("go").setGrey(!CUiDineTogether::getCanEat());
 }
 
 CUiEnergyPrompt::CUiEnergyPrompt(const std::string& layout)
