@@ -1,6 +1,7 @@
 #include "server/cards.h"
 
 #include "rules/common_fun.h"
+#include "rules/heroes.h"
 #include "server/role.h"
 #include "settings/growth_tables.h"
 #include "settings/player_tables.h"
@@ -177,7 +178,7 @@ ItemView makeItem(const ItemRow& row) {
 }
 
 ItemType classFittedAt(int position) {
-    return position <= static_cast<int>(CardEquipPos::Skill2) ? ItemType::Skill : ItemType::Equip;
+    return bagOfSlot(static_cast<CardEquipPos>(position));
 }
 
 void addCardExp(const ItemView& card, int amount) {

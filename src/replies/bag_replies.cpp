@@ -7,6 +7,7 @@
 #include "rules/records/item.h"
 #include "rules/records/reinforcement.h"
 #include "screens/heroes/ui_hero_info.h"
+#include "screens/heroes/ui_lineup.h"
 #include "screens/items/ui_pack.h"
 #include "screens/shell/ui_main.h"
 #include "settings/item_tables.h"
@@ -16,13 +17,16 @@ namespace {
 
 void storeItem(ItemType type, int slotIndex, const ItemView& item) {
     bag(type).set(slotIndex, item);
-    if (const settings::ItemRow* row = settings::Item.find(item.typeId()); row && item.isNew())
+    if (const settings::ItemRow* row = settings::Item.find(item.typeId()); row && item.isNew()) {
         layout_mgr::get<CUiPack>().setNew(row->itemClass, true);
-    if (item.isNew() && settings::Item.contains(item.typeId()))
         layout_mgr::get<CUiMain>().setNew(true);
-    // PENDING(lineup): for a Card in the state "lineup", get it, reset().
+    }
+    if (type != ItemType::Card)
+        return;
     const std::string state = layout_mgr::state();
-    if (type == ItemType::Card && (state == "lineup_view" || state == "hero_info"))
+    if (state == "lineup")
+        layout_mgr::get<CUiLineup>().reset();
+    else if (state == "lineup_view" || state == "hero_info")
         layout_mgr::get<CUiHeroInfo>().onCardSynced(slotIndex);
 }
 

@@ -10,6 +10,7 @@
 #include "interface/zorder.h"
 #include "rules/global.h"
 #include "rules/heroes.h"
+#include "screens/heroes/ui_lineup_list.h"
 #include "settings/growth_tables.h"
 
 namespace qz {
@@ -235,7 +236,8 @@ void CUiHeroInfo::onReturn() {
 }
 
 void CUiHeroInfo::onChange() {
-    // PENDING(lineup_list): open it for mLineupId.
+    if (mLineupId != 0)
+        lineup_list::open(mLineupId, "hero_info");
 }
 
 namespace hero_info {

@@ -34,8 +34,6 @@ public:
 
     /// The card being edited, or 0; a preview leaves it as it is.
     int editedCard() const { return mCard_id; }
-    /// The slot touched last; none for the innate skill.
-    std::optional<CardEquipPos> touchedSlot() const { return mPos; }
 
 private:
     enum class Mode { None, Catalogue, OtherPlayer, Own };
@@ -91,6 +89,7 @@ private:
     ShownCards mLineupIdList;
     /// The lineup position of the card shown, or 0.
     int mLineupId = 0;
+    /// The slot touched last; none for the innate skill.
     std::optional<CardEquipPos> mPos;
 };
 

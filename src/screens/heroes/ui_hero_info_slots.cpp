@@ -10,6 +10,7 @@
 #include "rules/global_resources.h"
 #include "screens/heroes/fitting.h"
 #include "screens/heroes/ui_hero_info.h"
+#include "screens/heroes/ui_lineup_info.h"
 
 namespace qz {
 namespace {
@@ -157,7 +158,12 @@ void CUiHeroInfo::onEmptySlot(CardEquipPos slot) {
 
 void CUiHeroInfo::openChooser() {
     onCloseBox();
-    // PENDING(lineup_view): open it.
+    layout_mgr::switchState("lineup_view");
+    auto& chooser = layout_mgr::get<CUiLineupInfo>();
+    if (isSkillSlot(mPos.value()))
+        chooser.onUpdateSkilllist(mCard_id, *mPos);
+    else
+        chooser.onUpdateEquiplist(mCard_id, *mPos);
 }
 
 void CUiHeroInfo::onGiftSkillUpGrade() {

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "interface/common_fun_display.h"
+#include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
 #include "interface/zorder.h"
 #include "rules/global.h"
@@ -51,6 +52,12 @@ void drawButtonLook(Widget& button, const global::TwoLooks& skin, const global::
     const std::string name =
         captionName.empty() ? button.name() + "_image" : std::string(captionName);
     button.at(name).setImage(caption.look(normal));
+}
+
+void holdStillWhileGuided(const ListView& list, std::string_view button) {
+    const bool guided = novice_guide::running() || novice_guide::isGuidedBuzy();
+    for (Widget* row : list.slots())
+        row->at(button).setSendEvent(!guided);
 }
 
 std::string wearerText(const ItemView& item) {

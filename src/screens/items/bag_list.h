@@ -30,6 +30,9 @@ void markSeen(const ItemView& item, const ListView& list, int index);
 void drawButtonLook(Widget& button, const global::TwoLooks& skin, const global::TwoLooks& caption,
                     bool normal, std::string_view captionName = {});
 
+/// While a guide is at work, a touch on that button of a row no longer scrolls the list.
+void holdStillWhileGuided(const ListView& list, std::string_view button);
+
 /// "装备于" and the name of the card that wears the item; empty when none does.
 std::string wearerText(const ItemView& item);
 

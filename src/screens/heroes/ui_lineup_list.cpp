@@ -1,0 +1,73 @@
+#include "screens/heroes/ui_lineup_list.h"
+
+#include "interface/layout_mgr.h"
+#include "network/network_mgr.h"
+#include "rules/bag_order.h"
+#include "rules/heroes.h"
+#include "rules/lineup.h"
+#include "screens/heroes/hero_row.h"
+#include "screens/heroes/ui_hero_info.h"
+#include "screens/items/bag_list.h"
+
+namespace qz {
+namespace {
+
+const layout_mgr::ScreenClass<CUiLineupList> kScreenClass("ui_lineup_list.CUiLineupList");
+
+/// After the first, a tab's number is the HeroElemntType that it lists.
+const std::vector<std::string> kTabs{"all", "att", "def", "hp"};
+constexpr int kAllTab = 0;
+
+} // namespace
+
+CUiLineupList::CUiLineupList(const std::string& layout)
+    : CWidget(layout), mView(bindList("card_panel", "layouts/lineup_list_change.json", kRowSpacing,
+                                      &CUiLineupList::updateData)) {
+    onTabs(kTabs, &CUiLineupList::onSwitchType);
+    onRowTap(mView, "change", &CUiLineupList::onSlotChange);
+    onRowTap(mView, "hero", &CUiLineupList::onCheckHero);
+    onTap("ok", &CUiLineupList::onBtnClicked);
+}
+
+void CUiLineupList::Init(int position, std::string lastState) {
+    mHeroId = position;
+    mLastState = std::move(lastState);
+    selectTab(kTabs, kAllTab);
+    onSwitchType(kAllTab);
+}
+
+void CUiLineupList::onSwitchType(int tab) {
+    holdStillWhileGuided(mView, "change");
+    mHeroList = bag_order::sortedKeys(
+        bag(ItemType::Card), bag_order::cardList, [tab](const ItemView& card) {
+            return tab == kAllTab || toInt(rowOf(card).heroType()) == tab;
+        });
+    mView.initChildWithDataLength(std::ssize(mHeroList), true);
+}
+
+void CUiLineupList::updateData(Widget& row, int index) {
+    if (const ItemView card = bag(ItemType::Card).at(mHeroList.at(index)))
+        drawHeroRow(row, card, global::HeroQualityProp);
+}
+
+void CUiLineupList::onSlotChange(int index) {
+    network_mgr::send("FitCard", fitCardMove(mHeroList.at(index), mHeroId));
+}
+
+void CUiLineupList::onCheckHero(int index) {
+    hero_info::openOwnCard(mHeroList.at(index), false, "lineup_list");
+}
+
+void CUiLineupList::onBtnClicked() {
+    if (mLastState == "lineup")
+        layout_mgr::switchState("lineup");
+    else if (mLastState == "hero_info")
+        hero_info::openOwnCard(layout_mgr::get<CUiHeroInfo>().editedCard(), true, "lineup");
+}
+
+void lineup_list::open(int position, std::string lastState) {
+    layout_mgr::switchState("lineup_list");
+    layout_mgr::get<CUiLineupList>().Init(position, std::move(lastState));
+}
+
+} // namespace qz
