@@ -2,6 +2,7 @@
 
 #include "core/strings.h"
 #include "network/network_mgr.h"
+#include "rules/initbattle.h"
 
 #include <cstdlib>
 
@@ -123,6 +124,10 @@ void QuestPlayer() {
 
 void QuestPlrAllInfo() {
     send("QuestPlrAllInfo", setting("PLAYER_NAME"));
+}
+
+void initBattle() {
+    recvMsg("SyncBattleReport", initbattle::InitBattle());
 }
 
 } // namespace qz::network_mgr::developer

@@ -41,7 +41,7 @@ void QuestPlayer();
 /// Sends a bare name, which the template check refuses.
 void QuestPlrAllInfo();
 
-// PENDING(union_name): initBattle() hands initbattle's InitBattle report to network_mgr::recvMsg
-// as "SyncBattleReport".
+/// Plays the opening battle as though the server had sent it.
+void initBattle();
 
 } // namespace qz::network_mgr::developer

@@ -10,22 +10,23 @@
 #include "rules/records/player.h"
 #include "rules/reward_list.h"
 #include "screens/battle/combat_mgr.h"
+#include "screens/battle/ui_entrybattle.h"
 
 namespace qz::netclient {
 namespace {
 
 void onSyncBattleReport(const Value& msg) {
-    const auto type = msg["type"].asEnum<CombatType>();
-    const int id = msg["id"].asInt();
-    combat_mgr::setCurrent(type, id);
+    const BattleReportView report(msg);
+    combat_mgr::setCurrent(report.type(), report.id());
     combat_mgr::setPreCombated(false);
     combat_mgr::setMsgtimeOut(true);
-    // PENDING(entrybattle): switch there, entrybattle(msg).
+    layout_mgr::switchState("entrybattle");
+    layout_mgr::get<CUiEntryBattle>().entrybattle(report);
 
     // PENDING(conquer): for CombatType::Slave, onUpdataResult(msg) of the conquer page (the hub's
     // returnActive(5)) if its getFightState(), else of the screen "conquer_rescue".
-    if (type == CombatType::Duplicate)
-        common_fun::setRaidRate(player().id(), id, msg["assess"].asEnum<FightAssess>());
+    if (report.type() == CombatType::Duplicate)
+        common_fun::setRaidRate(player().id(), report.id(), report.assess());
 }
 
 void onBattleRet(const Value& msg) {

@@ -13,6 +13,7 @@
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_combat.h"
 #include "screens/shell/ui_status.h"
+#include "screens/shell/ui_union_name.h"
 
 namespace qz::netclient {
 namespace {
@@ -47,7 +48,8 @@ void announceLevelUp(const PlayerView& update) {
 
 /// What must be compared with the record while it still holds the old values.
 void noticeChanges(const PlayerView& update) {
-    // PENDING(union_name): in the state "union_name", onEnterName().
+    if (layout_mgr::state() == "union_name")
+        layout_mgr::get<CUiUnionName>().onEnterName();
     if (update.has(PlayerView::kScene))
         ui_combat::saveScene(player().scene().value());
     // PENDING(challenge): if update.has(kScene), take common_fun::getBattleSpeed of the record's

@@ -13,12 +13,13 @@
 #include "screens/battle/combat_mgr.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_login.h"
+#include "screens/shell/ui_union_name.h"
 
 namespace qz::netclient {
 namespace {
 
 void startRoleCreation() {
-    // PENDING(union_name): if that screen is loaded, call its loadAnim() before the switch.
+    layout_mgr::update(&CUiUnionName::loadAnim);
     layout_mgr::switchState("union_name");
     for (const char* key : {"openSound", "openBackMusic", "openShake"})
         storage::set(key, true);

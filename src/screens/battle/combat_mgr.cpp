@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "rules/records/battle_report.h"
 #include "rules/records/player.h"
+#include "screens/battle/ui_result.h"
 
 namespace qz::combat_mgr {
 namespace {
@@ -173,7 +174,8 @@ void result() {
     }
     // PENDING(athletics): for "athletics", switch to the arena's getReturnState() instead.
     layout_mgr::switchState(name);
-    // PENDING(result): for "result", get it, updateInfo().
+    if (name == "result")
+        layout_mgr::get<CUiResult>().updateInfo();
 }
 
 void returnLayout() {
