@@ -12,6 +12,7 @@
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
 #include "settings/player_tables.h"
+#include "screens/social/ui_friend.h"
 
 namespace qz {
 namespace {
@@ -65,13 +66,11 @@ void onMap() {
 }
 
 void onFriend() {
-    // PENDING(friend): instead of this switch, get it, onSwitchPanel("friend").
-    layout_mgr::switchState("friends");
+    layout_mgr::get<CUiFriend>().onSwitchPanel("friend");
 }
 
 void onChat() {
     layout_mgr::switchState("chat");
-    // PENDING(chat): get it, Init().
 }
 
 void onSign() {

@@ -1,0 +1,169 @@
+#include "screens/social/ui_friend.h"
+
+#include "core/format.h"
+#include "engine/widgets/layout_loader.h"
+#include "interface/common_fun_display.h"
+#include "interface/gates.h"
+#include "interface/layout_mgr.h"
+#include "interface/prompt.h"
+#include "interface/zorder.h"
+#include "network/network_mgr.h"
+#include "rules/global.h"
+#include "rules/global_resources.h"
+#include "rules/records/player.h"
+#include "screens/social/player_rows.h"
+#include "screens/social/private_message_box.h"
+
+namespace qz {
+namespace {
+
+const layout_mgr::ScreenClass<CUiFriend> kScreenClass("ui_friend.CUiFriend");
+
+struct Tab {
+    const char* name;
+    const char* state;
+    const char* caption;
+    const char* selectedCaption;
+};
+
+constexpr Tab kTabs[] = {
+    {"friend", "friends", "loadui/widgets/words_friend01.png", "loadui/widgets/words_friend01_x.png"},
+    {"seek_friend", "friend_msg", "loadui/widgets/words_apply.png", "loadui/widgets/words_apply_x.png"},
+    {"add_friend", "friend_add", "loadui/widgets/words_add03.png", "loadui/widgets/words_add03x.png"},
+};
+
+constexpr int kBoxZ = 999;
+constexpr engine::Vec2 kHintPosition{195, 775};
+
+/// Null once all have been bought.
+const global::FriendExpansion* nextExpansion() {
+    return global::AddFriend.find(std::int64_t{friendList().times()} + 1);
+}
+
+} // namespace
+
+CUiFriend::CUiFriend(const std::string& layout)
+    : CWidget(layout), mAugmentBox(addBox("layouts/augment_friend.json")),
+      mMessageBox(addBox("layouts/friend_operate.json")),
+      mChatmsg(root().adopt(engine::make<CPrivateMessageBox>(), kBoxZ)),
+      mHint(common_fun::addLoopingEffect(at("view"),
+                                         "images/effect/zhuti_tishiguang/zhuti_tishiguang.sam",
+                                         kHintPosition, zorder::EffectLayer0)) {
+    mHint.setVisible(false);
+    for (const Tab& tab : kTabs)
+        onTap(at("tabs").at(tab.name), &CUiFriend::onSwitchPanel, tab.name);
+    onTap("search.ensure", &CUiFriend::onQuestPlayer);
+
+    at("augment_Box.ensure.ImageView").setImage(global::SureButtonImage.Normal);
+    onTap("augment", &CUiFriend::onAugment);
+    onTap("augment_Box.ensure", &CUiFriend::onAugmentEnsure);
+    onTap("augment_Box.top_up", &CUiFriend::onTopUp);
+    onTap("augment_Box.close", [this] { mAugmentBox.setVisible(false); });
+
+    onTap("friend_Box.close", [this] { mMessageBox.setVisible(false); });
+    onTap("friend_Box.check_team", [this] { askForLineup(mFriendId); });
+    onTap("friend_Box.leave_msg", &CUiFriend::onLeaveMessage);
+    onTap("friend_Box.del_friend", &CUiFriend::onDeleteFriend);
+}
+
+Widget& CUiFriend::addBox(std::string_view layout) {
+    Widget& box = root().adopt(engine::loadLayout(layout), kBoxZ);
+    box.setVisible(false);
+    return box;
+}
+
+bool CUiFriend::isFriendState(std::string_view state) {
+    return std::ranges::any_of(kTabs, [&](const Tab& tab) { return tab.state == state; });
+}
+
+void CUiFriend::enter(const std::string& state, const std::string& previous) {
+    drawTabs(state);
+    if (isFriendState(previous))
+        return;
+    mAugmentBox.setVisible(false);
+    network_mgr::send("QuestFriends");
+    network_mgr::send("QuestFriendsQuest");
+    onUpdateFriendAugment();
+}
+
+void CUiFriend::process(double) {
+    if (isFriendState(layout_mgr::state()))
+        mHint.setVisible(!friendRequests().empty());
+}
+
+void CUiFriend::drawTabs(std::string_view state) {
+    for (const Tab& tab : kTabs) {
+        const bool chosen = tab.state == state;
+        Widget& control = at("tabs").at(tab.name);
+        control.setSelected(chosen);
+        control.setTouchEnabled(!chosen);
+        control.at("ImageView").setImage(chosen ? tab.selectedCaption : tab.caption);
+    }
+    at("give").setVisible(state == "friends");
+    at("search").setVisible(state == "friend_add");
+    at("name.seek_name").setText("");
+}
+
+void CUiFriend::onUpdateFriendAugment() {
+    at("friend_sum").setNumber(friendList().num());
+    at("friend_num").setNumber(friendList().max());
+    at("give_sum").setNumber(player().giveTimes());
+}
+
+void CUiFriend::updatefriendList() {
+    mMessageBox.setVisible(false);
+    mChatmsg.setVisible(false);
+}
+
+void CUiFriend::onSwitchPanel(std::string_view name) {
+    for (const Tab& tab : kTabs)
+        if (tab.name == name)
+            layout_mgr::switchState(tab.state);
+}
+
+void CUiFriend::onQuestPlayer() {
+    Widget& field = at("name.seek_name");
+    const std::string name = field.text();
+    field.setText("");
+    if (!name.empty() && name.find(' ') == std::string::npos)
+        network_mgr::send("QuestPlayer", Value::table({{"name", name}}));
+}
+
+void CUiFriend::onAugment() {
+    const auto* expansion = nextExpansion();
+    if (!expansion)
+        return prompt::show("好友扩充已达上限");
+    at("grade_Clone").setText(format("花费%d星元好友上限将增加%d人", expansion->rmb, expansion->num));
+    mAugmentBox.setVisible(true);
+}
+
+void CUiFriend::onAugmentEnsure() {
+    mAugmentBox.setVisible(false);
+    const auto* expansion = nextExpansion();
+    if (expansion && canAffordRmb(expansion->rmb, "你当前持有的星元数量不足，是否前往充值？"))
+        network_mgr::send("AddFriendNum");
+}
+
+void CUiFriend::onTopUp() {
+    // PENDING(shop): the shop frame's switchPanel("purchase").
+}
+
+void CUiFriend::onFriendListOperate(const PlayerSummaryView& info) {
+    mFriendId = info.playerId();
+    mFriendName = info.playerName();
+    at("friend_Box.name").setText(mFriendName);
+    at("friend_Box.vip_grade").setNumber(info.vip());
+    mMessageBox.setVisible(true);
+}
+
+void CUiFriend::onLeaveMessage() {
+    mMessageBox.setVisible(false);
+    mChatmsg.open(mFriendName);
+}
+
+void CUiFriend::onDeleteFriend() {
+    mMessageBox.setVisible(false);
+    network_mgr::send("DeleteFriend", Value::table({{"playerId", mFriendId}}));
+}
+
+} // namespace qz

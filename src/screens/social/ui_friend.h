@@ -1,0 +1,48 @@
+#pragma once
+
+#include "interface/widget.h"
+#include "rules/records/social.h"
+
+namespace qz {
+
+class CPrivateMessageBox;
+
+/// The frame around the three friend lists: tabs, counters, the search field and three boxes.
+class CUiFriend : public CWidget {
+public:
+    explicit CUiFriend(const std::string& layout);
+
+    /// Whether the state is one of the three that show the frame.
+    static bool isFriendState(std::string_view state);
+
+    void enter(const std::string& state, const std::string& previous) override;
+    void process(double nowTick) override;
+
+    /// Opens the tab "friend", "seek_friend" (the requests) or "add_friend" (the search).
+    void onSwitchPanel(std::string_view name);
+    /// Redraws the counters from the records.
+    void onUpdateFriendAugment();
+    void onFriendListOperate(const PlayerSummaryView& info);
+    /// Closes the boxes that belong to one friend.
+    void updatefriendList();
+
+private:
+    Widget& addBox(std::string_view layout);
+    void drawTabs(std::string_view state);
+
+    void onQuestPlayer();
+    void onAugment();
+    void onAugmentEnsure();
+    void onTopUp();
+    void onLeaveMessage();
+    void onDeleteFriend();
+
+    Widget& mAugmentBox;
+    Widget& mMessageBox;
+    CPrivateMessageBox& mChatmsg;
+    engine::Node& mHint;
+    int mFriendId = 0;
+    std::string mFriendName;
+};
+
+} // namespace qz

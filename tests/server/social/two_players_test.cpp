@@ -1,0 +1,75 @@
+#include "consts/game_set.h"
+#include "rules/records/social.h"
+#include "support/server_fixture.h"
+
+namespace qz::test {
+namespace {
+
+class TwoPlayers : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        game.emplace(kNewcomers);
+        ann.emplace(*game);
+        bob.emplace(*game);
+        annId = PlayerView(ann->enter("ann")["SyncPlrInfo"]).id();
+        bobId = PlayerView(bob->enter("bob")["SyncPlrInfo"]).id();
+    }
+
+    std::optional<server::GameServer> game;
+    std::optional<Caller> ann;
+    std::optional<Caller> bob;
+    std::int64_t annId = 0;
+    std::int64_t bobId = 0;
+};
+
+TEST_F(TwoPlayers, BecomeFriendsOnlyWhenBothWantTo) {
+    EXPECT_TRUE(bob->ask("AddFriendAgree", Value::table({{"playerId", annId}})).says("BadRequest"));
+    EXPECT_TRUE(ann->ask("CS_GiveSummonTimes", Value::table({{"id", bobId}})).says("BadRequest"));
+    EXPECT_TRUE(ann->ask("AddFriend", Value::table({{"name", "ann"}})).says("FriendSelf"));
+
+    ann->ask("AddFriend", Value::table({{"name", "bob"}}));
+    EXPECT_EQ(bob->takePushes()["SyncFriendQuestOp"][FriendType::Add]["playerName"], Value("ann"));
+    const Answer agreed = bob->ask("AddFriendAgree", Value::table({{"playerId", annId}}));
+    EXPECT_TRUE(agreed["SyncFriendQuestOp"].has(FriendType::Del));
+    EXPECT_TRUE(PlayerSummaryView(agreed["SyncFriendOp"][FriendType::Add]).isOnline());
+    EXPECT_EQ(ann->takePushes()["SyncFriendOp"][FriendType::Add]["playerId"], Value(bobId));
+
+    EXPECT_TRUE(ann->ask("CS_GiveSummonTimes", Value::table({{"id", bobId}})).says("Ok"));
+    EXPECT_EQ(PlayerView(bob->takePushes()["UpdatePlrInfo"]).summonInfo().friendTimes(), 1);
+
+    ann->ask("DeleteFriend", Value::table({{"playerId", bobId}}));
+    EXPECT_TRUE(bob->takePushes()["SyncFriendOp"].has(FriendType::Del));
+    EXPECT_EQ(FriendListView(bob->ask("QuestFriends")["QuestFriendsRet"]).num(), 0);
+}
+
+TEST_F(TwoPlayers, ChatForAHorn) {
+    const Value hello = Value::table({{"msg", "外挂 hello"}});
+    ann->edit([](server::Role& role) {
+        role.payItem(GameSet.WorldChatProp, role.bag(ItemType::Prop).countOf(GameSet.WorldChatProp));
+        role.give(GameSet.WorldChatProp);
+    });
+    EXPECT_EQ(ann->ask("CS_ChatWorld", hello).names,
+              (std::vector<std::string>{"RemoveItem", "SC_ChatRet"}));
+    EXPECT_EQ(bob->takePushes()["SC_ChatRet"]["msg"], Value("** hello"));
+    EXPECT_TRUE(ann->ask("CS_ChatWorld", hello).says("NotEnoughItem"));
+    EXPECT_TRUE(bob->takePushes().names.empty());
+}
+
+TEST_F(TwoPlayers, MailWaitsForItsReaderAndAnAttachmentIsClaimedOnce) {
+    bob->ask("LeaveGame");
+    ann->ask("CS_ChatPrivate", Value::table({{"name", "bob"}, {"msg", "see you"}}));
+    const auto box = RecordMap<MailView>(bob->signIn("bob")["SC_SyncMailInfo"]).all();
+    ASSERT_EQ(box.size(), 3U);
+    EXPECT_EQ(box.back().msg(), "see you");
+    EXPECT_EQ(box.back().plrName(), "ann");
+
+    const MailView gift = box[1];
+    const std::int64_t rmb = bob->player().rmb();
+    bob->ask("CS_DealMail", gift.id());
+    EXPECT_TRUE(bob->ask("CS_DealMail", gift.id()).says("AlreadyClaimed"));
+    EXPECT_EQ(bob->player().rmb(), rmb + gift.prize().rmb());
+}
+
+} // namespace
+} // namespace qz::test
