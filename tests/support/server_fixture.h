@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "base/import.h"
