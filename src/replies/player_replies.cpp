@@ -12,8 +12,12 @@
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_combat.h"
+#include "screens/shell/ui_base_infor.h"
+#include "screens/shell/ui_base_infor_change.h"
+#include "screens/shell/ui_home.h"
 #include "screens/shell/ui_status.h"
 #include "screens/shell/ui_union_name.h"
+#include "screens/shell/ui_up_grade_tips.h"
 
 namespace qz::netclient {
 namespace {
@@ -33,16 +37,17 @@ void onSyncPlrInfo(const Value& msg) {
     resetPlayer();
     merge(PlayerView(msg));
     // PENDING(combatready): if loaded, updateDataImage().
-    // PENDING(base_infor): get it, onUpdataBaseInfor().
+    layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();
     layout_mgr::get<CUiStatus>().onUpdataInfor();
-    // PENDING(home): if player().lotteryTimes() > 0, get it, onLoadLottery().
+    if (player().lotteryTimes() > 0)
+        layout_mgr::get<CUiHome>().onLoadLottery();
 }
 
 void announceLevelUp(const PlayerView& update) {
     const bool bothKnown = player().has(PlayerView::kLv) && update.has(PlayerView::kLv);
     if (!bothKnown || update.lv() <= player().lv())
         return;
-    // PENDING(upgradetips): get it, SetUpGrade(true, player().lv(), update.lv()).
+    layout_mgr::get<CUiUpGradeTips>().SetUpGrade(true, player().lv(), update.lv());
     novice_guide::notifyLevelUp(update.lv());
 }
 
@@ -72,7 +77,8 @@ void onUpdatePlrInfo(const Value& msg) {
     noticeChanges(update);
     merge(update);
     // The screens hear of it in this order. A field counts when it is present, even as 0.
-    // PENDING(upgradetips): in the state "result", get it, autoInform().
+    if (layout_mgr::state() == "result")
+        layout_mgr::get<CUiUpGradeTips>().autoInform();
     if (update.has(PlayerView::kGoodMoneyTimes) || update.has(PlayerView::kEnergy))
         layout_mgr::get<CUiActive>().updataActive();
     if (update.has(PlayerView::kLineupInfo) && layout_mgr::loaded("lineup"))
@@ -82,7 +88,7 @@ void onUpdatePlrInfo(const Value& msg) {
     // PENDING(war_soul_info): if update has kSkillInfo and it is loaded, onUpdataSoulInfo().
     // PENDING(athletics_state): if update has kMatchChange, get it, onExchangeBoxUpdataListBox().
     // PENDING(shop_hotel): if update has kSummonInfo and it is loaded, refresh().
-    // PENDING(base_infor): get it, onUpdataBaseInfor().
+    layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();
     layout_mgr::update(&CUiStatus::onUpdataInfor);
     // PENDING(raid): if update has kSwipeInfo, get it and refill its result list with as many
     // entries as it holds now, at least 1.
@@ -100,7 +106,7 @@ void onGotVip(const Value& msg) {
 void onSetIconRet(const Value& msg) {
     if (isOk(msg))
         player().setIcon(msg["idx"].asInt());
-    // PENDING(base_infor_change): whatever the result, get it, onSetIconRet().
+    layout_mgr::get<CUiBaseInforChange>().onSetIconRet();
 }
 
 void onUseItemRet(const Value& msg) {

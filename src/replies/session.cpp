@@ -13,7 +13,9 @@
 #include "screens/battle/combat_mgr.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_login.h"
+#include "screens/shell/ui_main.h"
 #include "screens/shell/ui_union_name.h"
+#include "screens/shell/ui_up_grade_tips.h"
 
 namespace qz::netclient {
 namespace {
@@ -111,6 +113,9 @@ void returnToLogin(Tutorial tutorial) {
     if (tutorial == Tutorial::Stop)
         novice_guide::stop();
     data_mgr::clear();
+    // Whoever signs in next has not earned these.
+    layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);
+    layout_mgr::update(&CUiMain::setNew, false);
     ui_login::showLogin();
 }
 

@@ -1,16 +1,23 @@
 #include "screens/shell/ui_home.h"
 
 #include "base/data_mgr.h"
+#include "base/storage.h"
+#include "base/tick_mgr.h"
 #include "engine/action.h"
 #include "interface/controls/novice_guide.h"
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
+#include "interface/scene.h"
+#include "interface/shake.h"
 #include "interface/zorder.h"
 #include "platform/clock.h"
 #include "rules/daily_chances.h"
 #include "rules/global.h"
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
+#include "screens/shell/home_board.h"
+#include "screens/shell/home_lottery.h"
+#include "screens/shell/shortcuts.h"
 #include "settings/player_tables.h"
 #include "screens/social/ui_friend.h"
 
@@ -21,6 +28,8 @@ using engine::Vec2;
 
 constexpr std::string_view kHintGlow = "images/effect/zhuti_tishiguang/zhuti_tishiguang.sam";
 constexpr std::string_view kChatGlow = "images/effect/liaotian_01/liaotian_01.sam";
+constexpr std::string_view kTransition = "images/effect/jiemianqiehuan/jiemianqiehuan.sam";
+constexpr int kFirstGuide = 1;
 constexpr int kHaloZ = 0;
 constexpr int kCentreZ = 2;
 constexpr Vec2 kFloatOffset{0, 10};
@@ -88,7 +97,9 @@ CUiHome::CUiHome(const std::string& layout)
     : CWidget(layout), mMain(at("main")), mCentre(engine::kDesignSize.centre() - mMain.position()),
       mRing(mMain), mWaterBall(mMain, mCentre), mMailHint(addHint(kHintGlow, {0, 288})),
       mSignHint(addHint(kHintGlow, {-250, 288})), mFriendHint(addHint(kHintGlow, {125, 288})),
-      mChatHint(addHint(kChatGlow, {253, -268})) {
+      mChatHint(addHint(kChatGlow, {253, -268})),
+      mLoadLottery(at("main.view").add<HomeLottery>([this] { armShake(); })),
+      mGameBoard(at("main.view").add<HomeBoard>([this] { armShake(); })) {
     bindRingButtons();
     bindFixedButtons();
     assignWidgetEvent(mMain, &CUiHome::onRingTouch);
@@ -151,6 +162,19 @@ engine::Animation& CUiHome::addHint(std::string_view path, Vec2 offset) {
     return hint;
 }
 
+void CUiHome::enter(const std::string&, const std::string&) {
+    const PlayerView me = player();
+    if (me.has(PlayerView::kLotteryTimes) && me.lotteryTimes() <= 0)
+        mLoadLottery.reSetLottery();
+    if (std::exchange(mIsBoardDue, false))
+        mGameBoard.setVisible(!novice_guide::running() && me.novice().get(kFirstGuide));
+    armShake();
+}
+
+void CUiHome::leave(const std::string&, const std::string&) {
+    shake::closeShake(this);
+}
+
 void CUiHome::process(double) {
     mIsOddFrame = !mIsOddFrame;
     if (layout_mgr::state() == "home") {
@@ -172,6 +196,18 @@ void CUiHome::surroundArray() {
 
 void CUiHome::onSetChatHint(bool flag) {
     mIsChatHint = flag;
+}
+
+void CUiHome::onLoadLottery() {
+    mLoadLottery.open();
+}
+
+void CUiHome::onChooseLotteryRet(const Value& msg) {
+    mLoadLottery.onChooseLotteryRet(msg);
+}
+
+void CUiHome::onSetGameBoardCount() {
+    mIsBoardDue = true;
 }
 
 void CUiHome::SetActiveState() {
@@ -197,6 +233,27 @@ void CUiHome::SetActiveState() {
 void CUiHome::onRingTouch(Widget& sender, WidgetEvent event) {
     if (mRing.onTouch(event) && event == WidgetEvent::Release)
         mWaterBall.onRelease(sender.touchStartPos(), sender.touchEndPos());
+}
+
+/// For one shake, unless the player has turned it off or a panel is open.
+void CUiHome::armShake() {
+    if (!storage::isOn("openShake") || mLoadLottery.isVisible() || mGameBoard.isVisible())
+        return shake::closeShake(this);
+    shake::shakeSpecifiedNumber(1, this, [this](int) {
+        onShake();
+        return false;
+    });
+}
+
+void CUiHome::onShake() {
+    const std::optional<global::Route> route = mShakeShortcuts.draw(player().lv());
+    if (!route)
+        return;
+    tick_mgr::after(0, this, [route] {
+        common_fun::playEffectOnce(scene::instance(), kTransition, engine::kDesignSize.centre(),
+                                   zorder::Notify);
+        follow(*route);
+    });
 }
 
 } // namespace qz

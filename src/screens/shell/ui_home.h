@@ -1,16 +1,24 @@
 #pragma once
 
+#include "core/value.h"
 #include "interface/widget.h"
 #include "screens/shell/home_ring.h"
+#include "screens/shell/home_shake.h"
 #include "screens/shell/home_water_ball.h"
 
 namespace qz {
 
-/// The hub: the ring of features around the water ball, the fixed buttons, and their badges.
+class HomeBoard;
+class HomeLottery;
+
+/// The hub: the ring of features around the water ball, the fixed buttons, and their badges. The
+/// login lottery and the announcement board open over it, and a shake leads to some feature.
 class CUiHome : public CWidget {
 public:
     explicit CUiHome(const std::string& layout);
 
+    void enter(const std::string& state, const std::string& previous) override;
+    void leave(const std::string& state, const std::string& next) override;
     void process(double nowTick) override;
 
     /// After a login: the entries take their start angles again, and the chat hint goes out.
@@ -18,6 +26,11 @@ public:
     void surroundArray();
     /// Whether a line of the world chat waits unread.
     void onSetChatHint(bool flag);
+
+    void onLoadLottery();
+    void onChooseLotteryRet(const Value& msg);
+    /// Makes the next entry into the hub show the announcement board.
+    void onSetGameBoardCount();
 
 private:
     void bindRingButtons();
@@ -30,6 +43,8 @@ private:
     void SetActiveState();
 
     void onRingTouch(Widget& sender, WidgetEvent event);
+    void armShake();
+    void onShake();
 
     Widget& mMain;
     /// The middle of the screen, in mMain.
@@ -40,6 +55,10 @@ private:
     engine::Animation& mSignHint;
     engine::Animation& mFriendHint;
     engine::Animation& mChatHint;
+    HomeLottery& mLoadLottery;
+    HomeBoard& mGameBoard;
+    ShakeShortcuts mShakeShortcuts;
+    bool mIsBoardDue = false;
     bool mIsChatHint = false;
     bool mIsOddFrame = false;
 };

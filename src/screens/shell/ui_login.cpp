@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "rules/global_resources.h"
 #include "screens/battle/ui_combat.h"
+#include "screens/shell/ui_home.h"
 #include "screens/shell/ui_sever.h"
 
 namespace qz {
@@ -81,7 +82,7 @@ void CUiLogins::onChangeSeverlName(std::string_view name) {
 void CUiLogins::onEnterGame() {
     setTouch(true);
     mLogin.engage([this] { onLoginFailed(); });
-    // PENDING(home): if that screen is loaded, onSetGameBoardCount().
+    layout_mgr::update(&CUiHome::onSetGameBoardCount);
     ui_login::cancelSpinnerTimers();
     tick_mgr::registerTimer(0, kPollPeriod, ui_login::onMum);
     tick_mgr::registerTimer(0, kPollPeriod, this, &CUiLogins::pollConnection);

@@ -1,0 +1,100 @@
+#include <cmath>
+#include <numbers>
+
+#include "interface/layout_mgr.h"
+#include "screens/shell/ui_home.h"
+#include "screens/shell/ui_main.h"
+#include "support/client_test.h"
+
+namespace qz {
+namespace {
+
+class Home : public test::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        play("include veteran");
+    }
+
+    /// The angle of an entry, read back from its place on the orbit.
+    static double angle() {
+        const engine::Vec2 offset = hub().at("LayerRecruit").position() - engine::Vec2{250, 450};
+        const double cos = offset.x / 372;
+        return std::atan2((offset.y - 100 * cos) / 186, cos) * 180 / std::numbers::pi;
+    }
+
+    double degreesIn(double seconds) {
+        const double before = angle();
+        wait(seconds);
+        return std::remainder(angle() - before, 360);
+    }
+
+    static bool glows(std::string_view entry) {
+        return std::ranges::any_of(hub().at(entry).children(), [](const engine::Node* child) {
+            const auto* badge = dynamic_cast<const engine::Animation*>(child);
+            return badge && badge->isVisible() && badge->path().ends_with("xiaoqiao3.sam");
+        });
+    }
+
+    static CUiHome& hub() { return layout_mgr::get<CUiHome>(); }
+};
+
+TEST_F(Home, RingTurnsAndSlowsDownInTheDirectionOfAFling) {
+    EXPECT_NEAR(degreesIn(1), 6, 0.3);
+    play("press 500,710");
+    EXPECT_NEAR(degreesIn(0.3), 0, 0.01);
+
+    play("release\n drag 470,710 by -300,0 in 0.2 fling");
+    EXPECT_LT(degreesIn(1), -20);
+    EXPECT_NEAR(degreesIn(1), -6, 0.3);
+}
+
+TEST_F(Home, EntriesGlowWhileSomethingWaits) {
+    const struct {
+        const char* steps;
+        const char* entry;
+        bool glows;
+    } cases[] = {
+        {"set player goodMoneyTimes=99 dayTimeDine=1 noonTimeDine=1 afterNoonTimeDine=1", "LayerActive", true},
+        {"set player noonTimeDine=0", "LayerActive", false},
+        {"set date 2024-06-12 18:30", "LayerActive", true},
+        {"set player dayTimeDine=0", "LayerActive", false},
+        {"set player goodMoneyTimes=0", "LayerActive", true},
+        {R"(set record slave_infor 1={"lootTime":0})", "LayerConquer", false},
+        {R"(set record slave_infor 1={"lootTime":0,"playerId":7})", "LayerConquer", true},
+        {"set player lv=17", "LayerConquer", false},
+        {"set player energy=0", "LayerWormhole", false},
+        {R"(set player summonInfo={"get_times":1})", "LayerRecruit", false},
+        {R"(set player summonInfo={"get_times":1,"friend_times":1})", "LayerRecruit", true},
+    };
+    for (const auto& each : cases) {
+        play(each.steps);
+        wait(0.05);
+        EXPECT_EQ(glows(each.entry), each.glows) << each.steps;
+    }
+}
+
+TEST_F(Home, MarqueeServesTheMostUrgentLineNextForItsPasses) {
+    const auto broadcast = [](const char* text, int level, int count) {
+        layout_mgr::get<CUiMain>().setMarquee(
+            Value::table({{"msg", text}, {"level", level}, {"count", count}}));
+    };
+    broadcast("甲", 3, 0);
+    wait(0.1);
+    broadcast("丁", 3, 1);
+    broadcast("乙", 1, 2);
+    broadcast("丙", 2, 1);
+    broadcast("戊", 4, 1);
+    // A pass of one character takes about 4.5 s.
+    play(R"(expect error "紧急度等级为4"
+            expect text "甲" in main/marquee
+            wait until text "乙" in main/marquee within 5
+            wait 8
+            expect text "乙" in main/marquee
+            wait until text "丙" in main/marquee within 2
+            wait until text "丁" in main/marquee within 5
+            wait until hidden main/message_panel within 5)");
+}
+
+} // namespace
+} // namespace qz
