@@ -150,6 +150,7 @@ void CUiLineup::hover(int position) {
 
 void CUiLineup::exchangeCard(Widget& area, WidgetEvent event, int position) {
     if (event == WidgetEvent::Push) {
+        letGo();
         mCard_id = position;
         mDropPoint = area.touchStartPos();
         return;
