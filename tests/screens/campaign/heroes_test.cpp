@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "settings/skill_tables.h"
 #include "support/client_test.h"
+#include "support/temp_dir.h"
 
 namespace qz {
 namespace {
@@ -34,17 +35,20 @@ protected:
 
     /// Replaces the guides by one that asks for a tap on the second position, and then waits.
     void runGuide(int id) {
-        const auto write = [](const char* table, const std::string& text) {
-            ASSERT_TRUE(platform::files::writeFile(platform::files::writablePath() / table, text));
+        const auto write = [this](const char* table, const std::string& text) {
+            ASSERT_TRUE(platform::files::writeFile(mTables / table, text));
         };
         write("settings/NoviceGuide.csv", format("Id,Level,Previous\n%d,0,-1\n", id));
         write("settings/NoviceGuideStep.csv",
               format("Id,Touch,Wait\n%d,lineup.main.cardpos_2,\n%d,,TRUE\n", id, id));
+        platform::files::setSearchPaths({mTables.path(), platform::files::packagePath()});
         player().novice().clear();
         ASSERT_TRUE(settings::init(false, "ALL"));
         wait(0.6);
         ASSERT_EQ(novice_guide::getGuidedId(), id);
     }
+
+    test::TempDir mTables;
 };
 
 TEST_F(Heroes, ARowThatIsShortTakesWhatTheOtherLeavesOver) {
