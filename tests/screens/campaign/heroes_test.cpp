@@ -33,14 +33,14 @@ protected:
         return item;
     }
 
-    /// Replaces the guides by one that asks for a tap on the second position, and then waits.
-    void runGuide(int id) {
+    /// Replaces the guides by one that asks for a tap on a lineup position, and then waits.
+    void runGuide(int id, int position) {
         const auto write = [this](const char* table, const std::string& text) {
             ASSERT_TRUE(platform::files::writeFile(mTables / table, text));
         };
         write("settings/NoviceGuide.csv", format("Id,Level,Previous\n%d,0,-1\n", id));
         write("settings/NoviceGuideStep.csv",
-              format("Id,Touch,Wait\n%d,lineup.main.cardpos_2,\n%d,,TRUE\n", id, id));
+              format("Id,Touch,Wait\n%d,lineup.main.cardpos_%d,\n%d,,TRUE\n", id, position, id));
         platform::files::setSearchPaths({mTables.path(), platform::files::packagePath()});
         player().novice().clear();
         ASSERT_TRUE(settings::init(false, "ALL"));
@@ -115,7 +115,7 @@ TEST_F(Heroes, APreviewShowsTheCatalogueAndAnUnknownEffectIsBlank) {
     const CUiHeroInfo& detail = layout_mgr::get<CUiHeroInfo>();
     EXPECT_EQ(detail.at("hp").text(), format("%d", hero.hp));
     play(R"(expect label exp has "0/"
-            expect not reachable moveImage
+            expect hidden hero_info/left
             tap skill_1
             expect label skill.exp_max != ""
             tap skill.enter)");
@@ -133,9 +133,8 @@ TEST_F(Heroes, APreviewShowsTheCatalogueAndAnUnknownEffectIsBlank) {
 TEST_F(Heroes, ACardOpenedByAGuideIsReplacedAtItsOwnPosition) {
     play(R"(include veteran
             tap main/lineup
-            wait 0.5
-            drag cardpos_1 to cardpos_6)");
-    runGuide(10);
+            wait 0.5)");
+    runGuide(10, 2);
     play(R"(tap cardpos_2
             expect state hero_info
             expect no sent FitCard)");
@@ -145,12 +144,13 @@ TEST_F(Heroes, ACardOpenedByAGuideIsReplacedAtItsOwnPosition) {
             expect sent FitCard tarIdx=2)");
 }
 
-TEST_F(Heroes, ATapDuringTheDraggingGuideDropsNothing) {
+TEST_F(Heroes, ATapDuringTheDraggingGuideDoesNotDropWhereTheLastDragEnded) {
     play(R"(include veteran
             tap main/lineup
-            wait 0.5)");
-    runGuide(6);
-    play(R"(tap cardpos_2
+            wait 0.5
+            drag cardpos_1 to cardpos_2)");
+    runGuide(6, 1);
+    play(R"(tap cardpos_1
             expect state lineup
             expect no sent FitCard)");
 }
