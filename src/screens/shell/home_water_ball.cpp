@@ -15,7 +15,7 @@ using engine::Vec2;
 constexpr int kFull = 100;
 constexpr int kLeastFillMinutes = 10;
 constexpr int kMostFillMinutes = 20;
-constexpr int kBallZ = 2;
+constexpr int kGlowZ = 2;
 constexpr Vec2 kBallOffset{-60, -58};
 constexpr Vec2 kGlowOffset{0, 5};
 constexpr engine::Rect rectButten{262, 422, 116, 116};
@@ -46,11 +46,10 @@ common_fun::MaskBar& addWater(engine::Node& parent) {
 HomeWaterBall::HomeWaterBall(engine::Node& main, Vec2 centre)
     : mBall(addWater(main)),
       mFullGlow(common_fun::addLoopingEffect(main, "images/effect/zhuti_02/zhuti_02.sam",
-                                             centre + kGlowOffset, kBallZ)),
+                                             centre + kGlowOffset, kGlowZ)),
       mClickWater(main.adopt(common_fun::getFlashAnim("images/effect/zhuti_03/zhuti_03.sam", false),
                              zorder::EffectLayer3)) {
     mBall.setPosition(centre + kBallOffset);
-    mBall.setZ(kBallZ);
     mBall.setSchedule(ball->water);
     mFullGlow.setVisible(false);
     mClickWater.setPosition(centre + kGlowOffset);

@@ -15,7 +15,7 @@ public:
     /// A touch of the home screen has ended; both points are on the screen.
     void onRelease(engine::Vec2 startPos, engine::Vec2 endPos);
 
-    /// The water, which floats with the pieces around it.
+    /// The hub lays it between the pieces around it, and floats it with them.
     engine::Node& water() const { return mBall; }
 
 private:

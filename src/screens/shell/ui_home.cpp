@@ -148,6 +148,7 @@ void CUiHome::addCentrePieces() {
     addLoopingEffect(mMain, "images/effect/zhuti_guangquan/zhuti_guangquan.sam", mCentre, kHaloZ);
     Node& runes = addLoopingEffect(mMain, "images/effect/zhuti_fuwen_03/zhuti_fuwen_03.sam",
                                    mCentre, kCentreZ);
+    mWaterBall.water().setZ(kCentreZ);
     Node& glass = addLoopingEffect(mMain, "images/effect/zhuti_01/zhuti_01.sam", mCentre, kCentreZ);
 
     const engine::Action floating = engine::forever(engine::sequence(

@@ -41,10 +41,10 @@ protected:
 
 TEST_F(Home, RingTurnsAndSlowsDownInTheDirectionOfAFling) {
     EXPECT_NEAR(degreesIn(1), 6, 0.3);
-    play("press 500,710");
+    play("press 500,130");
     EXPECT_NEAR(degreesIn(0.3), 0, 0.01);
 
-    play("release\n drag 470,710 by -300,0 in 0.2 fling");
+    play("release\n drag 470,130 by -300,0 in 0.2 fling");
     EXPECT_LT(degreesIn(1), -20);
     EXPECT_NEAR(degreesIn(1), -6, 0.3);
 }
