@@ -59,13 +59,29 @@ bool isActivityWaiting() {
     return (me.dayTimeDine() > 0 && isMealDue) || daily_chances::canShakeMoneyTree();
 }
 
-void openGatedActivity(ActiveType page, int level, std::string_view name) {
-    if (passesFeatureGate(level, name))
-        openActivity(page);
+// The ring's buttons
+
+void onActive() {
+    openActivity(ActiveType::LuckyCharm);
+}
+
+void onWormhole() {
+    if (passesLevelGate(GameSet.ActivePlayerLv.WormHole, "虫洞%d级开放，请您尽快提升等级！"))
+        openActivity(ActiveType::WormHole);
+}
+
+void onOracle() {
+    if (passesLevelGate(GameSet.ActivePlayerLv.Liseten, "神谕%d级开放，请您尽快提升等级！"))
+        openActivity(ActiveType::Liseten);
+}
+
+void onConquer() {
+    if (passesLevelGate(global::Slave.LimitLv, "征服%d级开放，请您尽快提升等级！"))
+        openActivity(ActiveType::Conquer);
 }
 
 void onSoul() {
-    if (passesFeatureGate(warSoulLevel(), "战魂"))
+    if (passesLevelGate(warSoulLevel(), "战魂%d级开放，请您尽快提升等级！"))
         layout_mgr::switchState("war_soul");
 }
 
@@ -73,6 +89,16 @@ void onMap() {
     // PENDING(title): instead of this switch, get it, onSwithState("icon_hero").
     layout_mgr::switchState("ach_hero_icon");
 }
+
+void onAchievement() {
+    layout_mgr::switchState("ach_title");
+}
+
+void onRecruit() {
+    layout_mgr::switchState("shop_hotel");
+}
+
+// The fixed buttons
 
 void onFriend() {
     layout_mgr::get<CUiFriend>().onSwitchPanel("friend");
@@ -87,8 +113,20 @@ void onSign() {
     // PENDING(weal): get it, onNote().
 }
 
-std::function<void()> switchTo(const char* state) {
-    return [state] { layout_mgr::switchState(state); };
+void onMsgMail() {
+    layout_mgr::switchState("msg_mail");
+}
+
+void onHelp() {
+    layout_mgr::switchState("help_list");
+}
+
+void onSetUp() {
+    layout_mgr::switchState("set_up");
+}
+
+void onCharge() {
+    layout_mgr::switchState("shop_purchase");
 }
 
 } // namespace
@@ -107,25 +145,24 @@ CUiHome::CUiHome(const std::string& layout)
 }
 
 void CUiHome::bindRingButtons() {
-    constexpr auto kLevels = GameSet.ActivePlayerLv;
-    onTap("active", openActivity, ActiveType::LuckyCharm);
-    onTap("wormhole", openGatedActivity, ActiveType::WormHole, kLevels.WormHole, "虫洞");
-    onTap("Oracle", openGatedActivity, ActiveType::Liseten, kLevels.Liseten, "神谕");
-    onTap("conquer", openGatedActivity, ActiveType::Conquer, global::Slave.LimitLv, "征服");
+    onTap("active", onActive);
+    onTap("wormhole", onWormhole);
+    onTap("Oracle", onOracle);
+    onTap("conquer", onConquer);
     onTap("soul", onSoul);
     onTap("map", onMap);
-    onTap("title", switchTo("ach_title"));
-    onTap("recruit", switchTo("shop_hotel"));
+    onTap("title", onAchievement);
+    onTap("recruit", onRecruit);
 }
 
 void CUiHome::bindFixedButtons() {
     bindCaptioned("friend", "words_friend03", onFriend);
-    bindCaptioned("mail", "words_mail", switchTo("msg_mail"));
-    bindCaptioned("help", "words_help", switchTo("help_list"));
+    bindCaptioned("mail", "words_mail", onMsgMail);
+    bindCaptioned("help", "words_help", onHelp);
     bindCaptioned("sign", "words_sign05", onSign);
-    bindCaptioned("set_up", "words_set_up", switchTo("set_up"));
+    bindCaptioned("set_up", "words_set_up", onSetUp);
     onTap("chat", onChat);
-    onTap("Button1", switchTo("shop_purchase"));
+    onTap("Button1", onCharge);
 }
 
 /// For a button whose caption lights up under the finger.

@@ -127,7 +127,7 @@ void CUiMain::onShop() {
 }
 
 void CUiMain::onAthletics() {
-    if (passesFeatureGate(global::Match.LimitLv, "竞技"))
+    if (passesLevelGate(global::Match.LimitLv, "竞技%d级开放，请您尽快提升等级！"))
         layout_mgr::switchState("athletics");
 }
 
