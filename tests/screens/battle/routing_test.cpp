@@ -1,0 +1,160 @@
+#include "screens/battle/combat_mgr.h"
+
+#include "engine/sprite.h"
+#include "interface/layout_mgr.h"
+#include "network/network_mgr.h"
+#include "rules/initbattle.h"
+#include "screens/battle/ui_combat.h"
+#include "settings/monster_tables.h"
+#include "support/client_test.h"
+
+namespace qz {
+namespace {
+
+constexpr int kStage = 10101;
+
+class Routing : public test::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        play("include veteran");
+    }
+
+    static bool fight(std::function<void()> callback = {}) {
+        return combat_mgr::combat(CombatType::Duplicate, kStage, std::move(callback));
+    }
+
+    /// A report whose enemies are these monsters, by key.
+    static BattleReportView reportAgainst(const std::map<int, int>& monsters) {
+        const BattleReportView report(initbattle::InitBattle());
+        report.enemy().clear();
+        for (const auto& [key, id] : monsters) {
+            report.enemy().at(key).setId(id);
+            report.enemy().at(key).setType(EnemyType::Monster);
+        }
+        return report;
+    }
+
+    static void receive(const BattleReportView& report) {
+        network_mgr::recvMsg("SyncBattleReport", report.value());
+    }
+
+    static bool showsPicture(const engine::Node& node, const std::string& path) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        return (sprite && sprite->image().path() == path) ||
+               std::ranges::any_of(node.children(), [&](const engine::Node* child) {
+                   return showsPicture(*child, path);
+               });
+    }
+};
+
+TEST_F(Routing, TheLineNamesTheOccupiedPositionsAndTheCallbackRunsAfterTheReturn) {
+    play(R"(set record player_infor lineupInfo.2=nil lineupInfo.4=nil lineupInfo.5=nil)");
+    std::vector<std::string> calls;
+    ASSERT_TRUE(fight([&] { calls.push_back(layout_mgr::state()); }));
+    EXPECT_TRUE(combat_mgr::getPreCombated());
+    play(R"(wait until sent StartBattle id=10101 type=1 line={"1":1,"3":3,"6":6}
+            wait until state entrybattle)");
+    EXPECT_FALSE(combat_mgr::getPreCombated());
+
+    combat_mgr::returnLayout();
+    combat_mgr::returnLayout();
+    EXPECT_EQ(calls, std::vector<std::string>{"challenge"});
+    EXPECT_EQ(layout_mgr::state(), "home");
+}
+
+TEST_F(Routing, AnEmptyLineupLeadsToTheLineupScreen) {
+    play("set record player_infor lineupInfo={}");
+    EXPECT_FALSE(fight());
+    play(R"(skip 61
+            expect no sent StartBattle
+            expect no text "战斗消息超时"
+            expect text "没有上阵的英雄，请上阵！")");
+    EXPECT_TRUE(combat_mgr::getPreCombated());
+    play(R"(tap btn2
+            expect state lineup)");
+    EXPECT_FALSE(combat_mgr::getPreCombated());
+}
+
+TEST_F(Routing, AnEarlierReportDoesNotHideATimeOut) {
+    fight();
+    play("wait until state entrybattle");
+    combat_mgr::returnLayout();
+
+    play("answer StartBattle with OpResult result=@MsgProcess");
+    fight();
+    play(R"(skip 59
+            expect state challenge
+            wait 1.1
+            expect state home
+            expect text "战斗消息超时，请重新挑战")");
+    EXPECT_FALSE(combat_mgr::getPreCombated());
+}
+
+TEST_F(Routing, ARefusalDisarmsTheTimeOut) {
+    play("set player stamina=0");
+    fight();
+    play(R"(wait until text "体力不足")");
+    EXPECT_FALSE(combat_mgr::getPreCombated());
+    EXPECT_EQ(layout_mgr::loaded("challenge"), nullptr);
+    play(R"(skip 61
+            expect no text "战斗消息超时"
+            refuse StartBattle with BattleNoPlayer)");
+    fight();
+    play(R"(tap btn2
+            skip 61
+            expect state lineup)");
+}
+
+TEST_F(Routing, TheIntroShowsTheMostImportantEnemy) {
+    constexpr int kShade = 10100280, kSpider = 10100320, kElite = 10300056, kBoss = 10300058;
+    const struct {
+        std::map<int, int> monsters;
+        int shown;
+    } cases[] = {
+        {{{1, kElite}, {5, kShade}, {18, kBoss}}, kBoss},
+        {{{1, kBoss}, {2, kElite}, {7, kShade}}, kElite},
+        {{{1, kShade}, {5, kSpider}, {7, kShade}}, kSpider},
+        {{{2, kSpider}, {3, kShade}}, kSpider},
+    };
+    for (const auto& each : cases) {
+        receive(reportAgainst(each.monsters));
+        for (const int id : {kShade, kSpider, kElite, kBoss})
+            EXPECT_EQ(showsPicture(*layout_mgr::get("entrybattle"), settings::Monster.at(id).image),
+                      id == each.shown);
+    }
+}
+
+TEST_F(Routing, ASecondReportOrALogoutCancelsTheIntro) {
+    const BattleReportView report(initbattle::InitBattle());
+    receive(report);
+    wait(2);
+    report.setWin(false);
+    receive(report);
+    play(R"(wait 2.5
+            expect state entrybattle
+            wait 0.2
+            expect state combat)");
+    EXPECT_FALSE(ui_combat::getCurrentVideo().win());
+
+    receive(report);
+    play(R"(push SC_ReLoadPlayer
+            wait 3
+            expect state login)");
+    EXPECT_EQ(combat_mgr::getCurrent(), nullptr);
+}
+
+TEST_F(Routing, AnUnknownMonsterIsTrappedAndTheBattleCanBeLeft) {
+    play(R"(allow error "在配置表里找不到啊")");
+    const BattleReportView report = reportAgainst({{1, 4}});
+    report.setType(CombatType::Duplicate);
+    report.setId(kStage);
+    receive(report);
+    play(R"(expect log "在配置表里找不到啊"
+            include finish_battle
+            include leave_result
+            expect state challenge)");
+}
+
+} // namespace
+} // namespace qz
