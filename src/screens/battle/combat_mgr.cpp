@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "rules/records/battle_report.h"
 #include "rules/records/player.h"
+#include "screens/activities/ui_active.h"
 #include "screens/battle/ui_result.h"
 
 namespace qz::combat_mgr {
@@ -75,7 +76,8 @@ void returnTo(const std::string& returnName) {
     layout_mgr::switchState(returnName);
     if (returnName == "raid")
         unlockSweepPanel();
-    // PENDING(active): for "active", the hub's onReSet(3), the worm-hole page.
+    else if (returnName == "active")
+        layout_mgr::get<CUiActive>().onReSet(ActiveType::WormHole);
 }
 
 } // namespace
