@@ -300,14 +300,18 @@ std::optional<int> getSwipeStamina(int raidId, int count) {
     return roundUp(static_cast<double>(raid->stamina) * count);
 }
 
-std::optional<int> getSwipeId(const Value& fightInfo, int sceneId) {
+std::vector<int> getSwipeIds(const Value& fightInfo, int sceneId) {
     std::vector<int> sweepable;
     for (const auto& [raidId, assess] : gradesIn(fightInfo, sceneId)) {
         const RaidRuleRow* rule = isWin(assess) ? expectRuleOf(raidId) : nullptr;
         if (rule && (rule->isEliteRaid || rule->isBossRaid))
             sweepable.push_back(raidId);
     }
-    return drawUniformly(sweepable);
+    return sweepable;
+}
+
+std::optional<int> getSwipeId(const Value& fightInfo, int sceneId) {
+    return drawUniformly(getSwipeIds(fightInfo, sceneId));
 }
 
 } // namespace qz::common_fun

@@ -52,7 +52,9 @@ void printSceneRate(std::int64_t plrId);
 int getSwipeRmb(double secondsLeft);
 /// The stamina that `count` sweeps of a stage cost; nothing for an unknown stage.
 std::optional<int> getSwipeStamina(int raidId, int count);
-/// One of the scene's won elite and boss stages, drawn uniformly.
+/// The scene's won elite and boss stages, by rising id.
+std::vector<int> getSwipeIds(const Value& fightInfo, int sceneId);
+/// One of them, drawn uniformly.
 std::optional<int> getSwipeId(const Value& fightInfo, int sceneId);
 
 } // namespace qz::common_fun

@@ -156,6 +156,7 @@ const Path skillFontImageBar = "loadui/combat/carbon_skills_background.png";
 // The world map
 
 const Paths sceneIdImage = series("loadui/chapter/words_chapter_%02d.png", 21);
+const Paths sceneLandmark = series("loadui/chapter/landmark_%02d.png", 21);
 const StageStates sceneStateImage{.Boss = "loadui/chapter/icon_chapter_05.png",
                                   .Elite = "loadui/chapter/icon_chapter_04.png",
                                   .Have = "loadui/chapter/icon_chapter_02.png",

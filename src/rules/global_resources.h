@@ -186,6 +186,8 @@ inline constexpr struct DamageColors {
 
 /// The title of each chapter.
 extern const Paths sceneIdImage;
+/// What stands on each chapter's island.
+extern const Paths sceneLandmark;
 /// A boss stage, an elite stage, and one that is done, current or not open yet.
 extern const struct StageStates {
     Path Boss;
