@@ -9,7 +9,12 @@
 #include "platform/clock.h"
 #include "replies/netclient.h"
 #include "replies/op_results.h"
+#include "rules/campaign.h"
 #include "rules/records/player.h"
+#include "screens/campaign/ui_challenge.h"
+#include "screens/campaign/ui_explore.h"
+#include "screens/campaign/ui_raid.h"
+#include "settings/scene_tables.h"
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_combat.h"
 #include "screens/shell/ui_base_infor.h"
@@ -51,15 +56,30 @@ void announceLevelUp(const PlayerView& update) {
     novice_guide::notifyLevelUp(update.lv());
 }
 
+void noticeNewChapter(const PlayerView& update) {
+    if (!update.has(PlayerView::kScene))
+        return;
+    const auto frontOf = [](const PlayerView& record) {
+        return settings::Scene.find(common_fun::getBattleSpeed(record.scene().value()).value_or(0));
+    };
+    const settings::SceneRow* before = frontOf(player());
+    const settings::SceneRow* after = frontOf(update);
+    if (!before || !after || before == after)
+        return;
+    CUiChallenge& challenge = layout_mgr::get<CUiChallenge>();
+    if (before->belongExplore != after->belongExplore)
+        challenge.setWillId(after->belongExplore);
+    else
+        challenge.setWillSceneId(after->id);
+}
+
 /// What must be compared with the record while it still holds the old values.
 void noticeChanges(const PlayerView& update) {
     if (layout_mgr::state() == "union_name")
         layout_mgr::get<CUiUnionName>().onEnterName();
     if (update.has(PlayerView::kScene))
         ui_combat::saveScene(player().scene().value());
-    // PENDING(challenge): if update.has(kScene), take common_fun::getBattleSpeed of the record's
-    // and of the update's scene map; when both are found, get it and call setWillId(new explore) if
-    // their belongExplore differs, else setWillSceneId(new scene) if the scenes differ.
+    noticeNewChapter(update);
     announceLevelUp(update);
     // PENDING(shop_hotel): if update.giveTimes() > player().giveTimes(), the module's
     // setFlag(true).
@@ -90,12 +110,13 @@ void onUpdatePlrInfo(const Value& msg) {
     // PENDING(shop_hotel): if update has kSummonInfo and it is loaded, refresh().
     layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();
     layout_mgr::update(&CUiStatus::onUpdataInfor);
-    // PENDING(raid): if update has kSwipeInfo, get it and refill its result list with as many
-    // entries as it holds now, at least 1.
+    if (update.has(PlayerView::kSwipeInfo))
+        layout_mgr::get<CUiRaid>().refreshRewards();
     // PENDING(active): if update has kListen, get it, onUpdataListenNodeInfor().
     if (changesHeader(update)) {
         layout_mgr::get<CUiActive>().onPlayerInfor();
-        // PENDING(explore) PENDING(challenge): get each in this order, onPlayerInfor().
+        layout_mgr::update(&CUiExplore::onPlayerInfor);
+        layout_mgr::update(&CUiChallenge::onPlayerInfor);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "screens/campaign/campaign_display.h"
 #include "screens/campaign/ui_explore.h"
 #include "screens/campaign/ui_raid.h"
+#include "screens/shell/ui_potion_prompts.h"
 #include "settings/item_tables.h"
 #include "settings/scene_tables.h"
 
