@@ -18,6 +18,7 @@
 #include "screens/activities/ui_active.h"
 #include "screens/activities/ui_dine_together.h"
 #include "screens/battle/combat_mgr.h"
+#include "screens/battle/ui_promoteway.h"
 #include "screens/campaign/campaign_display.h"
 #include "screens/campaign/ui_explore.h"
 #include "screens/campaign/ui_raid.h"
@@ -307,7 +308,7 @@ void CUiChallenge::onChallenge() {
 }
 
 void CUiChallenge::onShakeRaid() {
-    if (isShowing("promoteway") || mPhase != Phase::Ready || !hasLineup() || !mayDraw())
+    if (CUiPromoteWay::isUp() || mPhase != Phase::Ready || !hasLineup() || !mayDraw())
         return;
     if (startDraw())
         at("enter").setTouchEnabled(false);
