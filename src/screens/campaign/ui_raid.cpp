@@ -19,6 +19,7 @@
 #include "rules/records/player.h"
 #include "rules/records/prize.h"
 #include "screens/campaign/ui_explore.h"
+#include "screens/shell/ui_up_grade_tips.h"
 #include "settings/item_tables.h"
 #include "settings/scene_tables.h"
 
@@ -131,7 +132,8 @@ void CUiRaid::displayBox() {
         return;
     if (isRanid())
         return offerFinish(
-            "清除冷却", "清除扫荡冷却时间需要%d星元,你确认要清除吗？(VIP等级越高扫荡冷却时间越短哦~)");
+            "清除冷却",
+            "清除扫荡冷却时间需要%d星元,你确认要清除吗？(VIP等级越高扫荡冷却时间越短哦~)");
 
     mIds = common_fun::getSwipeIds(player().scene().value(),
                                    layout_mgr::get<CUiExplore>().getSceneId());
@@ -144,7 +146,8 @@ void CUiRaid::displayBox() {
     layout_mgr::show("raid");
     at("raid").setVisible(false);
     drawStage();
-    mSelectAnim = common_fun::addLoopingEffect(at("chatname"), global::selectAnim, kSelectAnimPoint);
+    mSelectAnim =
+        common_fun::addLoopingEffect(at("chatname"), global::selectAnim, kSelectAnimPoint);
 }
 
 void CUiRaid::drawStage() {
@@ -159,7 +162,8 @@ void CUiRaid::drawStage() {
     const auto& drops = stage.prize.item;
     for (int number = 1; number <= kPrizeSlots; ++number) {
         Widget& slot = mBox.at(format("item.item%d", number));
-        const ItemRow* item = number <= std::ssize(drops) ? findItem(drops[number - 1].id) : nullptr;
+        const ItemRow* item =
+            number <= std::ssize(drops) ? findItem(drops[number - 1].id) : nullptr;
         slot.setVisible(item != nullptr);
         if (item)
             drawItem(slot.at("image"), slot.at("outline"), *item);
@@ -195,7 +199,7 @@ void CUiRaid::raidsReward(const Value& msg) {
     refreshRewards();
     mView.setVisible(true);
     at("raid").setVisible(true);
-    // PENDING(upgradetips): get it, autoInform().
+    layout_mgr::get<CUiUpGradeTips>().autoInform();
 }
 
 void CUiRaid::refreshRewards() {
