@@ -48,7 +48,8 @@ struct Drawing : testing::Test, Offscreen, test::Stage {
         writeImage(path, bitmap);
     }
 
-    template <class T> static T& put(T& node, Vec2 corner) {
+    template <class T>
+    static T& put(T& node, Vec2 corner) {
         node.setAnchor(kAnchorBottomLeft);
         node.setPosition(corner);
         return node;
@@ -65,8 +66,14 @@ TEST_F(Drawing, SpritesAreUprightAndCanBeCutFlippedAndShrunk) {
     put(scene().add<Sprite>("q.png", Rect(50, 0, 50, 50)), {200, 0});
     put(scene().add<Sprite>("q.png"), {300, 0}).setFlipY(true);
     put(scene().add<Sprite>("q.png"), {500, 0}).setScale(0.2);
-    expectColors({{0, 99, kRed}, {99, 99, kGreen}, {0, 0, kBlue}, {99, 0, kBlack},
-                  {200, 0, kGreen}, {300, 0, kRed}, {503, 17, kRed}, {517, 17, kGreen}});
+    expectColors({{0, 99, kRed},
+                  {99, 99, kGreen},
+                  {0, 0, kBlue},
+                  {99, 0, kBlack},
+                  {200, 0, kGreen},
+                  {300, 0, kRed},
+                  {503, 17, kRed},
+                  {517, 17, kGreen}});
 }
 
 TEST_F(Drawing, GreyAdditiveTintAndInheritedOpacity) {
@@ -80,8 +87,12 @@ TEST_F(Drawing, GreyAdditiveTintAndInheritedOpacity) {
     faded.setOpacity(128);
     swatch(faded, kBlue, 300);
     swatch(swatch(scene(), kRed, 400), kGreen, 25).setZ(-1);
-    expectColors({{9, 9, {76, 76, 76}}, {109, 9, {255, 255, 0}}, {209, 9, {64, 128, 255}},
-                  {309, 9, {0, 0, 128}}, {440, 9, kRed}, {460, 9, kGreen}});
+    expectColors({{9, 9, {76, 76, 76}},
+                  {109, 9, {255, 255, 0}},
+                  {209, 9, {64, 128, 255}},
+                  {309, 9, {0, 0, 128}},
+                  {440, 9, kRed},
+                  {460, 9, kGreen}});
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsBorders) {
@@ -90,8 +101,14 @@ TEST_F(Drawing, ANineSliceKeepsItsBorders) {
         std::fill_n(&frame.at(10, y), 10, kBlue);
     writeImage("frame.png", frame);
     put(scene().add<NineSlice>("frame.png", Size(100, 100)), {0, 0}).setInsets({11, 5, 11, 11});
-    expectColors({{9, 50, kRed}, {10, 50, kBlue}, {89, 50, kBlue}, {90, 50, kRed},
-                  {50, 9, kRed}, {50, 10, kBlue}, {50, 95, kBlue}, {50, 96, kRed}});
+    expectColors({{9, 50, kRed},
+                  {10, 50, kBlue},
+                  {89, 50, kBlue},
+                  {90, 50, kRed},
+                  {50, 9, kRed},
+                  {50, 10, kBlue},
+                  {50, 95, kBlue},
+                  {50, 96, kRed}});
 }
 
 TEST_F(Drawing, ClipsNestInvertAndLeaveNoTrace) {
@@ -105,8 +122,13 @@ TEST_F(Drawing, ClipsNestInvertAndLeaveNoTrace) {
     auto& later = scene().add<ClipNode>();
     later.setPolygons({square(280, 400)});
     later.add<ColorLayer>(kGreen);
-    expectColors({{150, 150, kRed}, {150, 250, kBlack}, {75, 75, kBlack}, {55, 55, kBlue},
-                  {350, 100, kBlack}, {290, 285, kGreen}, {390, 390, kGreen}});
+    expectColors({{150, 150, kRed},
+                  {150, 250, kBlack},
+                  {75, 75, kBlack},
+                  {55, 55, kBlue},
+                  {350, 100, kBlack},
+                  {290, 285, kGreen},
+                  {390, 390, kGreen}});
 }
 
 TEST_F(Drawing, ClipsByImageAlphaAndByBounds) {
@@ -118,7 +140,10 @@ TEST_F(Drawing, ClipsByImageAlphaAndByBounds) {
     box.setSize({20, 20});
     box.setClipsToBounds(true);
     box.add<ColorLayer>(kGreen);
-    expectColors({{75, 75, kWhite}, {125, 75, kBlack}, {25, 75, kBlack}, {319, 319, kGreen},
+    expectColors({{75, 75, kWhite},
+                  {125, 75, kBlack},
+                  {25, 75, kBlack},
+                  {319, 319, kGreen},
                   {320, 319, kBlack}});
 }
 
@@ -134,9 +159,16 @@ TEST_F(Drawing, ProgressSweepsAndFillsBothWays) {
     progress(Kind::Radial, true, 100);
     progress(Kind::Horizontal, true, 200);
     progress(Kind::Vertical, false, 300);
-    expectColors({{97, 97, kGreen}, {25, 75, kBlack}, {102, 97, kRed}, {105, 45, kBlue},
-                  {125, 25, kBlack}, {175, 75, kBlack}, {272, 75, kGreen}, {268, 75, kBlack},
-                  {325, 28, kBlue}, {325, 32, kBlack}});
+    expectColors({{97, 97, kGreen},
+                  {25, 75, kBlack},
+                  {102, 97, kRed},
+                  {105, 45, kBlue},
+                  {125, 25, kBlack},
+                  {175, 75, kBlack},
+                  {272, 75, kGreen},
+                  {268, 75, kBlack},
+                  {325, 28, kBlue},
+                  {325, 32, kBlack}});
 }
 
 TEST_F(Drawing, AnAnimationMovesMirrorsAndTakesAnotherImage) {
@@ -160,8 +192,13 @@ TEST_F(Drawing, TextIsOutlinedAndSheetLabelsPickTheirCells) {
     const TextStyle style{.size = 100, .color = kGreen, .outline = 6, .outlineColor = kRed};
     scene().add<Label>("■", style).setPosition(300, 300);
     scene().add<AtlasLabel>("1x0", "q.png", Size(10, 10), '0');
-    expectColors({{300, 300, kGreen}, {343, 300, kRed}, {300, 257, kRed}, {352, 300, kBlue},
-                  {5, 5, kGreen}, {15, 5, kBlue}, {25, 5, kRed}});
+    expectColors({{300, 300, kGreen},
+                  {343, 300, kRed},
+                  {300, 257, kRed},
+                  {352, 300, kBlue},
+                  {5, 5, kGreen},
+                  {15, 5, kBlue},
+                  {25, 5, kRed}});
 }
 
 TEST_F(Drawing, AWideWindowGetsBlackBarsThatNothingSpillsInto) {
@@ -188,6 +225,21 @@ TEST_F(Drawing, TextAndImagesShareBatchesWithoutChangingWhatCoversWhat) {
 
     scene().setVisible(false);
     EXPECT_EQ(director.batch(640, 960).drawCalls, 0);
+}
+
+TEST_F(Drawing, LightsShareBatchesButStayOverWhatTheyShineOn) {
+    writeImage("large.png", Bitmap(600, 600, Color(60, 0, 0)));
+    writeImage("small.png", Bitmap(40, 40, Color(0, 60, 0)));
+    for (int pair = 0; pair < 3; ++pair) {
+        put(scene().add<Sprite>("large.png"), {}).setAdditive(true);
+        put(scene().add<Sprite>("small.png"), {}).setAdditive(true);
+    }
+    EXPECT_EQ(director.batch(640, 960).drawCalls, 2);
+    expectColors({{20, 20, Color(180, 180, 0)}});
+
+    put(scene().add<Sprite>("small.png"), {});
+    put(scene().add<Sprite>("large.png"), {}).setAdditive(true);
+    expectColors({{20, 20, Color(60, 60, 0)}});
 }
 
 TEST_F(Drawing, TrimmingDropsOnlyTheTexturesThatNoNodeUses) {

@@ -9,6 +9,11 @@ bool encloses(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
 }
 
+bool addsLight(const Quad& quad) {
+    return std::all_of(quad.begin(), quad.end(),
+                       [](const Vertex& corner) { return corner.color.a == 0; });
+}
+
 Rect united(const Rect& a, const Rect& b) {
     if (a.empty())
         return b;
@@ -23,7 +28,7 @@ Rect united(const Rect& a, const Rect& b) {
 void DrawList::begin(const Rect& surface) {
     mSurface = surface;
     mCount = 0;
-    mTopBatch.fill(0);
+    mCells.fill({});
     setPass({});
 }
 
@@ -33,7 +38,8 @@ void DrawList::setPass(const Pass& pass) {
     mPassBounds = {};
 }
 
-template <class Visit> void DrawList::forCellsUnder(const Rect& area, Visit visit) {
+template <class Visit>
+void DrawList::forCellsUnder(const Rect& area, Visit visit) {
     const auto cell = [](float share, int count) {
         return std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count - 1);
     };
@@ -42,7 +48,7 @@ template <class Visit> void DrawList::forCellsUnder(const Rect& area, Visit visi
     const int bottom = cell((area.y - mSurface.y) / mSurface.height, kRows);
     const int top = cell((area.top() - mSurface.y) / mSurface.height, kRows);
     for (int row = bottom; row <= top; ++row) {
-        std::size_t* cells = mTopBatch.data() + row * kColumns;
+        Cell* cells = mCells.data() + row * kColumns;
         for (int column = left; column <= right; ++column)
             visit(cells[column]);
     }
@@ -55,8 +61,12 @@ void DrawList::add(const Quad& quad, const Rect& bounds, Texture& texture, bool 
         mPassBounds = united(mPassBounds, seen);
 
     std::size_t index = mFirstOfPass;
-    if (mCount > mFirstOfPass + 1)
-        forCellsUnder(seen, [&](std::size_t top) { index = std::max(index, top); });
+    const bool light = addsLight(quad);
+    if (mCount > mFirstOfPass + 1) {
+        forCellsUnder(seen, [&](const Cell& cell) {
+            index = std::max<std::size_t>(index, light ? cell.topCovering : cell.top);
+        });
+    }
     const auto accepts = [&](const Batch& batch) {
         return batch.texture == &texture && batch.grey == grey &&
                batch.quads.size() < Batch::kMostQuads &&
@@ -68,8 +78,13 @@ void DrawList::add(const Quad& quad, const Rect& bounds, Texture& texture, bool 
         index = openBatch(texture, grey, clip);
 
     mBatches[index].quads.push_back(quad);
-    if (index > mFirstOfPass)
-        forCellsUnder(seen, [index](std::size_t& top) { top = index; });
+    if (index > mFirstOfPass) {
+        forCellsUnder(seen, [light, batch = static_cast<std::uint32_t>(index)](Cell& cell) {
+            cell.top = std::max(cell.top, batch);
+            if (!light)
+                cell.topCovering = batch;
+        });
+    }
 }
 
 std::size_t DrawList::openBatch(Texture& texture, bool grey, const Rect& clip) {

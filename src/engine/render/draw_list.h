@@ -40,7 +40,8 @@ struct Batch {
 };
 
 /// Gathers a frame's quads into few batches. A quad joins an earlier batch of its texture whenever
-/// nothing that was drawn since lies under it, which a coarse grid over the surface tells.
+/// nothing that was drawn since lies under it, which a coarse grid over the surface tells. Light
+/// may also pass under other light, since sums do not depend on their order.
 class DrawList {
 public:
     void begin(const Rect& surface);
@@ -57,7 +58,14 @@ private:
     static constexpr int kColumns = 40;
     static constexpr int kRows = 60;
 
-    template <class Visit> void forCellsUnder(const Rect& area, Visit visit);
+    /// The last batches that drew in a cell of the grid.
+    struct Cell {
+        std::uint32_t top = 0;
+        std::uint32_t topCovering = 0; ///< of those that did more than add light
+    };
+
+    template <class Visit>
+    void forCellsUnder(const Rect& area, Visit visit);
     std::size_t openBatch(Texture& texture, bool grey, const Rect& clip);
 
     std::vector<Batch> mBatches; ///< those past mCount only keep their memory
@@ -66,7 +74,7 @@ private:
     Pass mPass;
     Rect mPassBounds;
     Rect mSurface;
-    std::array<std::size_t, kColumns * kRows> mTopBatch{};
+    std::array<Cell, kColumns * kRows> mCells{};
 };
 
 } // namespace qz::engine

@@ -33,7 +33,7 @@ Dialogue::Dialogue(CWidget& screen, Stage& stage, const SkillLayer& layer, Liste
     : mScreen(screen), mTapArea(screen.at("dialogue")),
       mView(mTapArea.adopt(loadLayout("layouts/drama.json"))), mStage(stage), mLayer(layer),
       mListener(std::move(listener)) {
-    screen.onTap(mTapArea, [this] { dialogue(); });
+    screen.onTap(mTapArea, [this] { onStep(); });
     reset();
 }
 
@@ -116,16 +116,18 @@ void Dialogue::resumeBattle() {
 
 // The lines
 
-/// Shows the next line, or closes after the last one.
-void Dialogue::dialogue() {
+void Dialogue::onStep() {
     mTapArea.setTouchEnabled(false);
-    if (!mTalk.drama)
-        return;
+    if (!mTalk.playtable.empty())
+        dialogue();
+    else if (mTalk.drama)
+        close();
+}
+
+/// Slides the next line in. Taps count again once its effect has started.
+void Dialogue::dialogue() {
     mView.setVisible(true);
     mListener.setVisibleSkip(false);
-    if (mTalk.playtable.empty())
-        return close();
-
     const DramaLine line = mTalk.playtable.front();
     mTalk.playtable.pop_front();
     mTalk.lastLine = line;

@@ -57,6 +57,7 @@ private:
     void pauseBattle();
     void resumeBattle();
 
+    void onStep();
     void dialogue();
     void drawLine(const DramaLine& line);
     void playLineEffect(const std::string& path, Vec2 position, const std::string& music);

@@ -73,7 +73,8 @@ void Sequencer::refreshRound() {
 }
 
 void Sequencer::nextWaveCombat() {
-    const std::string banner = global::combatWave.at(mWalk.waveCount);
+    const std::string banner = global::combatWave[mWalk.waveCount];
+    require(!banner.empty(), format("there is no banner for wave %d", mWalk.waveCount));
     const auto bringEnemies = [this] {
         mStage.updateInfo(mWalk.report, mWalk.waveCount);
         mStage.updateImage(mWalk.report, mWalk.waveCount);

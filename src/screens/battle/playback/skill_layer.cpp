@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/trap.h"
 #include "engine/action.h"
+#include "engine/assets.h"
 #include "interface/common_fun_display.h"
 #include "interface/scene.h"
 #include "interface/sound.h"
@@ -25,6 +26,11 @@ void SkillLayer::createLayer() {
     mNode->setSize(kDesignSize);
 }
 
+void SkillLayer::removeLayer() {
+    mNode.remove();
+    mHeldFiles.clear();
+}
+
 void SkillLayer::delayWork(double seconds, Step step) const {
     if (mNode)
         mNode->run(sequence(delay(seconds), call(std::move(step))));
@@ -32,6 +38,7 @@ void SkillLayer::delayWork(double seconds, Step step) const {
 
 Animation& SkillLayer::getFlashAnim(std::string_view path, Vec2 position, Step onEnd) const {
     Animation& animation = node().add<Animation>(path);
+    mHeldFiles.insert(Director::current().assets().animation(animation.path()));
     animation.setPosition(position);
     animation.onSectionEnd([&animation, onEnd = std::move(onEnd)](const std::string&) {
         animation.remove();

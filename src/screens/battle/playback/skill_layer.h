@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <set>
 
 #include "engine/animation.h"
 #include "engine/sprite.h"
@@ -21,7 +23,7 @@ public:
 
     /// Throws when it exists already.
     void createLayer();
-    void removeLayer() { mNode.remove(); }
+    void removeLayer();
     bool exists() const { return static_cast<bool>(mNode); }
     /// Throws when there is no layer.
     engine::Node& node() const { return *mNode; }
@@ -38,6 +40,8 @@ public:
 
 private:
     engine::Handle<> mNode;
+    /// Keeps the playback's effects cached: loading one again each time it is due drops frames.
+    mutable std::set<std::shared_ptr<const engine::AnimationFile>> mHeldFiles;
 };
 
 void playEffect(engine::Animation& animation);
