@@ -17,6 +17,7 @@
 #include "settings/scene_tables.h"
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_combat.h"
+#include "screens/items/ui_war_soul_info.h"
 #include "screens/shell/ui_base_infor.h"
 #include "screens/shell/ui_base_infor_change.h"
 #include "screens/shell/ui_home.h"
@@ -105,7 +106,8 @@ void onUpdatePlrInfo(const Value& msg) {
         layout_mgr::switchState("lineup");
     // PENDING(combatready): if update has kLineupInfo and it is loaded, updateDataImage().
     // PENDING(shop_vip): if update has kVip or kAllRmb and it is loaded, refresh().
-    // PENDING(war_soul_info): if update has kSkillInfo and it is loaded, onUpdataSoulInfo().
+    if (update.has(PlayerView::kSkillInfo))
+        layout_mgr::update(&CUiWarSoulInfo::onUpdataSoulInfo);
     // PENDING(athletics_state): if update has kMatchChange, get it, onExchangeBoxUpdataListBox().
     // PENDING(shop_hotel): if update has kSummonInfo and it is loaded, refresh().
     layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();

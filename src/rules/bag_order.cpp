@@ -6,14 +6,6 @@
 #include "settings/skill_tables.h"
 
 namespace qz::bag_order {
-namespace {
-
-template <class... Values>
-Rank rank(Values... values) {
-    return {static_cast<double>(values)...};
-}
-
-} // namespace
 
 std::vector<int> sortedKeys(const BagView& items, const Order& order, const Filter& keep) {
     struct Ranked {

@@ -16,6 +16,12 @@ using Rank = std::vector<double>;
 using Order = std::function<Rank(const ItemView&)>;
 using Filter = std::function<bool(const ItemView&)>;
 
+/// From numbers, flags and enumerators.
+template <class... Values>
+Rank rank(Values... values) {
+    return {static_cast<double>(values)...};
+}
+
 /// The keys of the items that pass the filter, in that order; equal ones keep the order of their
 /// keys. An item whose kind has no `Item` row cannot be shown, and is left out.
 std::vector<int> sortedKeys(const BagView& items, const Order& order, const Filter& keep = {});

@@ -17,6 +17,10 @@ double cataloguePower(const settings::ItemRow& hero, int lv) {
                                     hero.dodge);
 }
 
+bool isTrained(const ItemView& card) {
+    return card.attkTrain() != 0 || card.hpTrain() != 0 || card.defTrain() != 0;
+}
+
 bool isAtTopLevel(const ItemView& card) {
     const Numbered<int>* levels = settings::CardExp.find(card.typeId());
     return !levels || card.lv() >= levels->size();

@@ -13,6 +13,8 @@ const settings::ItemRow& rowOf(const ItemView& item);
 /// The power of a hero at a level by its row alone: without training, break-through or gear.
 double cataloguePower(const settings::ItemRow& hero, int lv);
 
+/// Whether training has put points into any of its stats.
+bool isTrained(const ItemView& card);
 bool isAtTopLevel(const ItemView& card);
 /// The break-through that comes next; null after the last.
 const settings::BreakStep* nextBreakStep(const ItemView& card);

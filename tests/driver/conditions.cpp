@@ -10,6 +10,8 @@
 #include "engine/widgets/list_view.h"
 #include "interface/layout_mgr.h"
 #include "interface/sound.h"
+#include "rules/records/item.h"
+#include "settings/item_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +54,11 @@ Value fieldOf(const std::string& path, Value (*fetch)(std::string_view name)) {
     return valueAt(fetch(path.substr(0, dot)), path.substr(dot));
 }
 
+Value firstItemOfKind(std::string_view typeId) {
+    const settings::ItemRow& row = settings::Item.at(std::stoi(std::string(typeId)));
+    return bag(row.itemClass).findType(row.id).value();
+}
+
 using Game = HeadlessClient;
 using Name = const std::string&;
 
@@ -86,6 +93,7 @@ const std::map<std::string, Value (*)(Game&, Name)> kReadings = {
      [](Game&, Name path) {
          return fieldOf(path, [](std::string_view name) { return data_mgr::get(name); });
      }},
+    {"item", [](Game&, Name path) { return fieldOf(path, firstItemOfKind); }},
     {"stored", [](Game&, Name path) { return fieldOf(path, storage::get); }},
 };
 

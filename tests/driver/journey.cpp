@@ -124,6 +124,7 @@ void Journey::runCommand(Words& words) {
         {"set", &Journey::set},
         {"skip", &Journey::skip},
         {"give", &Journey::give},
+        {"take", &Journey::take},
         {"push", &Journey::push},
         {"send", &Journey::send},
         {"refuse", &Journey::refuse},

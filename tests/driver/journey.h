@@ -83,6 +83,7 @@ private:
     void set(Words& words);
     void skip(Words& words);
     void give(Words& words);
+    void take(Words& words);
     void push(Words& words);
     void send(Words& words);
     void refuse(Words& words);

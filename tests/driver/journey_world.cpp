@@ -8,6 +8,7 @@
 #include "network/network_mgr.h"
 #include "platform/random.h"
 #include "server/role.h"
+#include "settings/item_tables.h"
 
 #include <cstdio>
 
@@ -28,6 +29,13 @@ Message opResult(const std::string& codeName, const Fields& more = {}) {
     const Value payload = toPayload(more);
     payload.set("result", parseValue(codeName.starts_with('@') ? codeName : "@" + codeName));
     return {"OpResult", payload};
+}
+
+ItemView firstOfKind(const server::Role& role, int typeId) {
+    const ItemView item = role.bag(settings::Item.at(typeId).itemClass).findType(typeId);
+    if (!item)
+        throw JourneyError(format("the player has no item %d", typeId));
+    return item;
 }
 
 std::int64_t readDate(Words& words) {
@@ -84,6 +92,12 @@ void Journey::set(Words& words) {
         const Fields fields = words.fields();
         mGame.link().editRole([&fields](server::Role& role) { assign(role.record(), fields); });
         settle();
+    } else if (what == "item") {
+        const int typeId = static_cast<int>(words.number());
+        const Fields fields = words.fields();
+        mGame.link().editRole(
+            [&](server::Role& role) { assign(firstOfKind(role, typeId).value(), fields); });
+        settle();
     } else if (what == "record") {
         const Value record = data_mgr::get(words.word());
         assign(record, words.fields());
@@ -91,7 +105,7 @@ void Journey::set(Words& words) {
         for (const auto& [key, value] : toPayload(words.fields()).entries())
             storage::set(key.toString(), value);
     } else {
-        throw JourneyError("one can set date, player, record or stored");
+        throw JourneyError("one can set date, player, item, record or stored");
     }
 }
 
@@ -106,6 +120,15 @@ void Journey::give(Words& words) {
     const int count = static_cast<int>(words.numberOr(1));
     beginAction();
     mGame.link().editRole([=](server::Role& role) { role.give(typeId, count); });
+    settle();
+}
+
+void Journey::take(Words& words) {
+    const int typeId = static_cast<int>(words.number());
+    beginAction();
+    mGame.link().editRole([=](server::Role& role) {
+        role.remove(settings::Item.at(typeId).itemClass, firstOfKind(role, typeId).slotIndex());
+    });
     settle();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/heroes/fitting.h"
 #include "screens/heroes/ui_hero_info.h"
 #include "screens/heroes/ui_lineup_info.h"
+#include "screens/items/ui_skill_up_grade.h"
 
 namespace qz {
 namespace {
@@ -167,9 +168,12 @@ void CUiHeroInfo::openChooser() {
 }
 
 void CUiHeroInfo::onGiftSkillUpGrade() {
-    // PENDING(skill_up_grade): switchState("skill_up_grade"); with mPos,
-    // onUpdataSkillUpGradeInfo(itemIn(*mPos).slotIndex(), mCard_id, mLastState), and without it
-    // onUpdataGiftSkillUpGradeInfo(mCard_id, mLastState).
+    layout_mgr::switchState("skill_up_grade");
+    auto& upgrade = layout_mgr::get<CUiSkillUpGrade>();
+    if (mPos)
+        upgrade.onUpdataSkillUpGradeInfo(itemIn(*mPos).slotIndex(), mCard_id, mLastState);
+    else
+        upgrade.onUpdataGiftSkillUpGradeInfo(mCard_id, mLastState);
 }
 
 void CUiHeroInfo::onEquipUpGrade() {

@@ -10,18 +10,16 @@
 #include "rules/global.h"
 #include "rules/heroes.h"
 #include "screens/heroes/hero_row.h"
+#include "screens/heroes/ui_develop.h"
 #include "screens/heroes/ui_hero_info.h"
+#include "screens/heroes/ui_inherit_begin.h"
+#include "screens/heroes/ui_spirit_break.h"
 #include "screens/items/bag_list.h"
 
 namespace qz {
 namespace {
 
 const layout_mgr::ScreenClass<CUiHeroList> kScreenClass("ui_hero_list.CUiHeroList");
-
-/// Such a card may always enter the training, if only to have its points reset.
-bool isTrained(const ItemView& card) {
-    return card.attkTrain() != 0 || card.hpTrain() != 0 || card.defTrain() != 0;
-}
 
 bool isFodder(int slotIndex) {
     return isInheritFodder(player(), bag(ItemType::Card).at(slotIndex));
@@ -36,13 +34,9 @@ ItemView chipsOf(const ItemView& card) {
     return {};
 }
 
-void openTraining([[maybe_unused]] const ItemView& card) {
-    // PENDING(develop): switchState("develop"), then onUpdataHeroInfo(card.slotIndex()).
-}
-
-void openBreakThrough([[maybe_unused]] int chipSlot) {
-    // PENDING(spirit_break): switchState("spirit_break"), set its mCanBreak, then
-    // onUpdataHeroInfo(chipSlot, -1).
+void openTraining(const ItemView& card) {
+    layout_mgr::switchState("develop");
+    layout_mgr::get<CUiDevelop>().onUpdataHeroInfo(card.slotIndex());
 }
 
 } // namespace
@@ -114,8 +108,9 @@ void CUiHeroList::offerBreakThrough(const ItemView& card) {
     else if (chips.count() < step->needChip)
         prompt::show("收集英魂碎片,突破可获得培养所需潜力点！");
     else
-        message::confirm("缺少潜力点,英魂碎片个数支持突破,是否前往突破？", this,
-                         [slot = chips.slotIndex()] { openBreakThrough(slot); });
+        message::confirm(
+            "缺少潜力点,英魂碎片个数支持突破,是否前往突破？", this,
+            [slot = chips.slotIndex()] { openBreakThrough(slot, CUiSpiritBreak::kFromHeroList); });
 }
 
 void CUiHeroList::onHeroInherit(int index) {
@@ -129,7 +124,8 @@ void CUiHeroList::onHeroInherit(int index) {
     } else {
         mInheritHero = mRows.at(index);
         std::erase_if(mLastHero, [this](int key) { return key == mInheritHero || !isFodder(key); });
-        // PENDING(inherit_begin): switchState("inherit_begin"), then onUpdataHeroInfo().
+        layout_mgr::switchState("inherit_begin");
+        layout_mgr::get<CUiInheritBegin>().onUpdataHeroInfo();
     }
 }
 
