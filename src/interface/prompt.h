@@ -61,6 +61,4 @@ using Answers = std::vector<std::function<bool()>>;
 ///     dialog.setup(routeAnswers(dialog, sender, std::move(answers)));
 std::function<void(int)> routeAnswers(CWidget& dialog, const Holder* sender, Answers answers);
 
-// PENDING(listen_add_time): declare prompt::listenAddTimePrompt(id, count) beside its body.
-
 } // namespace qz::prompt

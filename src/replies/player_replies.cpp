@@ -11,6 +11,8 @@
 #include "replies/op_results.h"
 #include "rules/campaign.h"
 #include "rules/records/player.h"
+#include "screens/activities/ui_active.h"
+#include "screens/battle/ui_combat.h"
 #include "screens/campaign/ui_challenge.h"
 #include "screens/campaign/ui_explore.h"
 #include "screens/campaign/ui_raid.h"
@@ -24,6 +26,7 @@
 #include "screens/shell/ui_status.h"
 #include "screens/shell/ui_union_name.h"
 #include "screens/shell/ui_up_grade_tips.h"
+#include "settings/scene_tables.h"
 
 namespace qz::netclient {
 namespace {
@@ -114,7 +117,8 @@ void onUpdatePlrInfo(const Value& msg) {
     layout_mgr::update(&CUiStatus::onUpdataInfor);
     if (update.has(PlayerView::kSwipeInfo))
         layout_mgr::get<CUiRaid>().refreshRewards();
-    // PENDING(active): if update has kListen, get it, onUpdataListenNodeInfor().
+    if (update.has(PlayerView::kListen))
+        layout_mgr::get<CUiActive>().onUpdataListenNodeInfor();
     if (changesHeader(update)) {
         layout_mgr::get<CUiActive>().onPlayerInfor();
         layout_mgr::update(&CUiExplore::onPlayerInfor);

@@ -5,6 +5,7 @@
 #include "base/data_mgr.h"
 #include "consts/game_set.h"
 #include "platform/clock.h"
+#include "rules/money_tree.h"
 #include "rules/records/player.h"
 
 namespace qz::daily_chances {
@@ -24,7 +25,7 @@ bool canShakeMoneyTree() {
         return false;
     if (!me.has(PlayerView::kVip) || !me.has(PlayerView::kGoodMoneyTimes))
         return false;
-    return GameSet.FreeGoodMoneyTimes + GameSet.GoodMoneyTimes[me.vip()] > me.goodMoneyTimes();
+    return money_tree::usesAllowed(me.vip()) > me.goodMoneyTimes();
 }
 
 bool canSummonForFree() {

@@ -36,6 +36,12 @@ bool isSeatedAtOracle(const PlayerView& owner, int slotIndex) {
     });
 }
 
+bool holdsOracleSite(const PlayerView& owner, int slotIndex) {
+    return std::ranges::any_of(owner.listen().all(), [slotIndex](const ListenSiteView& seat) {
+        return seat.slotIndex() == slotIndex;
+    });
+}
+
 bool isInheritFodder(const PlayerView& owner, const ItemView& card) {
     return (card.exp() > 0 || card.lv() > 1) && !card.isFit() &&
            !isSeatedAtOracle(owner, card.slotIndex());

@@ -18,7 +18,9 @@ bool isTrained(const ItemView& card);
 bool isAtTopLevel(const ItemView& card);
 /// The break-through that comes next; null after the last.
 const settings::BreakStep* nextBreakStep(const ItemView& card);
+/// Whether the card is listening to the oracle now, and whether it holds a site, listening or not.
 bool isSeatedAtOracle(const PlayerView& owner, int slotIndex);
+bool holdsOracleSite(const PlayerView& owner, int slotIndex);
 /// Whether a card has experience to hand on, and is neither in the lineup nor at the oracle.
 bool isInheritFodder(const PlayerView& owner, const ItemView& card);
 

@@ -15,6 +15,9 @@
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
 #include "screens/activities/ui_dine_together.h"
+#include "screens/activities/ui_listen_oracle.h"
+#include "screens/activities/ui_lucky_charm.h"
+#include "screens/activities/ui_worm_hole.h"
 
 namespace qz {
 namespace {
@@ -72,12 +75,10 @@ void CUiActive::addPages() {
         mActivePage.push_back(page.get());
         mPageView.addPage(std::move(page));
     };
-    // PENDING(lucky_charm) PENDING(listen_oracle) PENDING(worm_hole) PENDING(conquer): each in
-    // place of its empty page.
-    add(engine::make<CWidget>("layouts/active_empty.json"));
+    add(engine::make<CUiLuckyCharm>("layouts/lucky_charm.json"));
     add(engine::make<CUiDineTogether>("layouts/dine_together.json"));
-    add(engine::make<CWidget>("layouts/active_empty.json"));
-    add(engine::make<CWidget>("layouts/active_empty.json"));
+    add(engine::make<CUiListenOracle>("layouts/listen_oracle.json"));
+    add(engine::make<CUiWormHole>("layouts/worm_hole.json"));
 
     // Conquer
     add(engine::make<CWidget>("layouts/active_empty.json"));
@@ -172,6 +173,22 @@ void CUiActive::onPageEvent(Widget&, WidgetEvent event) {
     returnActive(shown + 1).enter("", "");
     mChoose = static_cast<ActiveType>(shown);
     showStrip();
+}
+
+void CUiActive::onUseLuckyCharmRet(const Value& msgData) {
+    page<CUiLuckyCharm>(ActiveType::LuckyCharm).onUseLuckyCharmRet(msgData);
+}
+
+void CUiActive::onUpdataListenNodeInfor() {
+    page<CUiListenOracle>(ActiveType::Liseten).onUpdataListenNodeInfor();
+}
+
+void CUiActive::onWormholesBeginRet(const Value& msgData) {
+    page<CUiWormHole>(ActiveType::WormHole).onWormholesBeginRet(msgData);
+}
+
+void CUiActive::onWormholesEndRet(const Value& msgData) {
+    page<CUiWormHole>(ActiveType::WormHole).onWormholesEndRet(msgData);
 }
 
 void CUiActive::onEatRet(const Value& msgData) {

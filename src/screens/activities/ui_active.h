@@ -46,6 +46,10 @@ public:
     void onPlayerInfor();
 
     // The replies that belong to a page
+    void onUseLuckyCharmRet(const Value& msgData);
+    void onUpdataListenNodeInfor();
+    void onWormholesBeginRet(const Value& msgData);
+    void onWormholesEndRet(const Value& msgData);
     void onEatRet(const Value& msgData);
 
 private:

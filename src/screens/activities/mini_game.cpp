@@ -1,0 +1,139 @@
+#include "screens/activities/mini_game.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/frame_clock.h"
+#include "base/tick_mgr.h"
+#include "core/format.h"
+#include "engine/action.h"
+#include "interface/layout_mgr.h"
+#include "interface/message.h"
+#include "interface/sound.h"
+#include "interface/zorder.h"
+#include "network/network_mgr.h"
+#include "rules/global_resources.h"
+#include "screens/activities/ui_active.h"
+
+namespace qz {
+namespace {
+
+constexpr double kFailureDelay = 0.5;
+constexpr double kPrizeDelay = 1;
+constexpr double kPrizeSeconds = 3;
+constexpr double kReturnDelay = 0.35;
+constexpr double kStarSeconds = 0.4;
+constexpr double kStarStartScale = 2;
+constexpr int kStarCount = 3;
+/// A stall costs the player no more game time than this.
+constexpr double kLongestFrame = 0.1;
+
+void returnToWormHole() {
+    openActivity(ActiveType::WormHole);
+}
+
+} // namespace
+
+bool CUiMiniGame::Countdown::step() {
+    if (point > 0)
+        --point;
+    else if (sec > 0)
+        *this = {sec - 1, kFramesPerSecond - 1};
+    else
+        return false;
+    return true;
+}
+
+void CUiMiniGame::Countdown::draw(Widget& seconds, Widget& frames) const {
+    seconds.setNumber(sec + point / kFramesPerSecond);
+    frames.setText(format("%02d", point % kFramesPerSecond));
+}
+
+CUiMiniGame::CUiMiniGame(const std::string& layout, WormholesType type, std::string failureText)
+    : CWidget(layout), mType(type), mFailureText(std::move(failureText)),
+      mPrizePanel(at("prize_panel")) {}
+
+void CUiMiniGame::enter(const std::string&, const std::string&) {
+    tick_mgr::unregister(this);
+    stopAllActionsInTree();
+    mRequest.release();
+    mPrizePanel.reset();
+    mResult = WormholesAssess::Zero;
+    mLastTick = main_frame::nowTick();
+    mFramesDue = 0;
+    onReSet();
+}
+
+void CUiMiniGame::leave(const std::string&, const std::string&) {
+    tick_mgr::unregister(this);
+}
+
+void CUiMiniGame::process(double nowTick) {
+    const double elapsed = nowTick - std::exchange(mLastTick, nowTick);
+    mFramesDue += std::min(elapsed, kLongestFrame) * kFramesPerSecond;
+    // Rounding to the nearest frame gives a 60 Hz display one step each time, despite its jitter.
+    for (; mFramesDue >= 0.5; mFramesDue -= 1)
+        stepFrame();
+}
+
+void CUiMiniGame::claim(WormholesAssess grade, std::optional<int> count) {
+    mResult = grade;
+    mRequest.engage([this] {
+        if (isVisible())
+            returnToWormHole();
+    });
+    const Value payload = Value::table({{"assess", grade}, {"type", mType}});
+    if (count)
+        payload.set("count", *count);
+    network_mgr::send("CS_WormholesEnd", payload);
+}
+
+void CUiMiniGame::lose() {
+    tick_mgr::after(kFailureDelay, this, &CUiMiniGame::onPromtFailure);
+}
+
+void CUiMiniGame::onPromtFailure() {
+    sendBack(mFailureText);
+}
+
+void CUiMiniGame::sendBack(const std::string& text) {
+    message::show("", text, "yes", this, [](const std::string&) { returnToWormHole(); });
+}
+
+void CUiMiniGame::onWormholesEndRet(const Value& msgData) {
+    mRequest.release();
+    tick_mgr::after(kPrizeDelay, this, &CUiMiniGame::onPrize, msgData["prize"]);
+}
+
+void CUiMiniGame::onPrize(const Value& prize) {
+    clearField();
+    mPrizePanel.open(PrizeView(prize));
+    onStar();
+    tick_mgr::after(kPrizeSeconds, this, &CUiMiniGame::onClosePrize);
+}
+
+void CUiMiniGame::onStar() {
+    using namespace engine;
+    const Action chime = call([] { sound::playEffect(global::SoundEffect.star); });
+    for (int number = 1; number <= kStarCount; ++number) {
+        const bool lit = number <= toInt(mResult);
+        Widget& star = at("prize_panel").at(format("star_%d", number));
+        star.setImage(lit ? "ui/star_big.png" : "ui/star_big_empty.png");
+        star.setVisible(false);
+        star.setScale(kStarStartScale);
+        star.run(sequence(delay(kStarSeconds * (number - 1)), show(), lit ? chime : Action(),
+                          scaleTo(kStarSeconds, 1)));
+    }
+}
+
+void CUiMiniGame::onClosePrize() {
+    if (!mPrizePanel.showsItems()) {
+        returnToWormHole();
+        return;
+    }
+    mPrizePanel.flyItems(root(), zorder::NoviceGuide, [this] {
+        run(engine::sequence(engine::delay(kReturnDelay), engine::call(returnToWormHole)));
+    });
+}
+
+} // namespace qz

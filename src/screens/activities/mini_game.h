@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "consts/egame.h"
+#include "core/value.h"
+#include "interface/widget.h"
+#include "network/request_lock.h"
+#include "screens/activities/prize_panel.h"
+
+namespace qz {
+
+/// What the worm hole's three games share: the clock, the claim of a grade, the reward panel with
+/// its stars, the failure box and the way back. The layout holds the component `GamePrize`.
+class CUiMiniGame : public CWidget {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    /// Starts a new game.
+    void enter(const std::string& state, const std::string& previous) override;
+    /// Cancels the game's timers.
+    void leave(const std::string& state, const std::string& next) override;
+    void process(double nowTick) override;
+
+    /// The server has granted the reward.
+    void onWormholesEndRet(const Value& msgData);
+
+protected:
+    /// A clock of whole seconds and frames that runs down.
+    struct Countdown {
+        int sec = 0;
+        int point = 0;
+
+        static Countdown of(int seconds) { return {seconds - 1, kFramesPerSecond}; }
+        /// Takes one frame off; false when none was left.
+        bool step();
+        void draw(Widget& seconds, Widget& frames) const;
+    };
+
+    CUiMiniGame(const std::string& layout, WormholesType type, std::string failureText);
+
+    virtual void onReSet() = 0;
+    /// Called kFramesPerSecond times a second, whatever the display's rate.
+    virtual void stepFrame() {}
+    /// Just before the reward panel opens.
+    virtual void clearField() {}
+
+    /// Ends the game with one to three stars.
+    void claim(WormholesAssess grade, std::optional<int> count = {});
+    /// Ends the game without a reward; the server hears nothing of it.
+    void lose();
+    /// Shows a box whose button leads back to the worm hole.
+    void sendBack(const std::string& text);
+
+private:
+    void onPromtFailure();
+    void onPrize(const Value& prize);
+    void onStar();
+    void onClosePrize();
+
+    WormholesType mType;
+    std::string mFailureText;
+    PrizePanel mPrizePanel;
+    RequestLock mRequest;
+    WormholesAssess mResult = WormholesAssess::Zero;
+    double mLastTick = 0;
+    double mFramesDue = 0;
+};
+
+} // namespace qz

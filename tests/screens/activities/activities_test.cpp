@@ -1,0 +1,68 @@
+#include "interface/layout_mgr.h"
+#include "rules/money_tree.h"
+#include "screens/activities/ui_active.h"
+#include "settings/worm_tables.h"
+#include "support/client_test.h"
+
+namespace qz::test {
+namespace {
+
+constexpr const char* kSignIn = R"(server veteran
+                                   wait until state login
+                                   type login/accountbox "tester"
+                                   type login/passwordbox "secret"
+                                   tap login/enter_game
+                                   wait until state home
+                                   )";
+
+class Activities : public ClientTest {};
+
+TEST(MoneyTree, RoundsSilverUpAndGradesShakes) {
+    EXPECT_EQ(money_tree::silverFor(1000, 1, 18), 1693);
+    EXPECT_EQ(money_tree::silverFor(333, 1, 16), 557);
+    for (const auto& [shakes, grade] : {std::pair{10, 1}, {11, 2}, {20, 2}, {21, 3}})
+        EXPECT_EQ(money_tree::gradeFor(shakes), grade) << shakes;
+}
+
+TEST_F(Activities, TheChosenIconKeepsItsRingThroughRefreshes) {
+    constexpr int kRingTag = 1000;
+    play(kSignIn);
+    openActivity(ActiveType::Liseten);
+    auto& hub = layout_mgr::get<CUiActive>();
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        hub.updataActive();
+        for (const Widget* slot : hub.at<ListView>("header.list_view").slots()) {
+            EXPECT_EQ(slot->at("image").childByTag(kRingTag) != nullptr,
+                      slot->index() == toInt(ActiveType::Liseten));
+        }
+    }
+}
+
+TEST_F(Activities, TooFewOpponentsAreReportedAndLeadBack) {
+    play(kSignIn);
+    using Rows = decltype(settings::FingerGuessRule)::Rows;
+    std::erase_if(const_cast<Rows&>(settings::FingerGuessRule.rows()),
+                  [](const auto& row) { return row.first > 2; });
+    play(R"(open finger_guessing
+            expect error "FingerGuessRule"
+            wait until text "猜拳数据错误"
+            tap btn2
+            expect state active)");
+}
+
+TEST_F(Activities, BombsRunAtTheSamePaceOnAnyDisplay) {
+    play(kSignIn);
+    for (const int rate : {30, 144}) {
+        play("open active \n open def_bomb");
+        const auto framesLeft = [&bomb = layout_mgr::get("def_bomb")->at("bomb_1")] {
+            return std::stoi(bomb.at("second").text()) * 60 + std::stoi(bomb.at("point").text());
+        };
+        const int before = framesLeft();
+        for (int frame = 0; frame < rate; ++frame)
+            mGame.client().step(1.0 / rate);
+        EXPECT_NEAR(before - framesLeft(), 60, 1) << rate;
+    }
+}
+
+} // namespace
+} // namespace qz::test
