@@ -1,6 +1,7 @@
 #include "server/cards.h"
 
 #include "rules/common_fun.h"
+#include "rules/equipment.h"
 #include "rules/heroes.h"
 #include "server/role.h"
 #include "settings/growth_tables.h"
@@ -73,7 +74,7 @@ TeamBonus teamBonus(const Role& role) {
 void refreshEquipment(const ItemView& equipment) {
     const ItemRow& row = Item.at(equipment.typeId());
     const int forge = equipment.forge();
-    equipment.setAttr(row.attr + common_fun::getEquipAttrByForge(row.id, forge, row.equipPoint));
+    equipment.setAttr(qz::equipment::attrAt(row, forge));
     equipment.setSpeed(common_fun::getEquipSpeed(row.limitLv, forge, row.speedRate));
 }
 

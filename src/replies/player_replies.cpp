@@ -18,6 +18,7 @@
 #include "screens/campaign/ui_raid.h"
 #include "settings/scene_tables.h"
 #include "screens/activities/ui_active.h"
+#include "screens/items/ui_tools_list.h"
 #include "screens/battle/ui_combat.h"
 #include "screens/items/ui_war_soul_info.h"
 #include "screens/shell/ui_base_infor.h"
@@ -139,8 +140,8 @@ void onSetIconRet(const Value& msg) {
 void onUseItemRet(const Value& msg) {
     const auto type = msg["type"].asEnum<ToolRegainAttrType>();
     if (!isOk(msg)) {
-        // PENDING(tools_list): for ChangeName, get it, empty the "name" of its mRename panel and
-        // set its mCanRegaimName to true.
+        if (type == ToolRegainAttrType::ChangeName)
+            layout_mgr::update(&CUiToolsList::onRenameRefused);
         onOpResult(msg);
         return;
     }
@@ -149,8 +150,8 @@ void onUseItemRet(const Value& msg) {
         prompt::show(format("使用体力药水获得%d点体力值！", GameSet.RegainStaminaCount));
     else if (isSpeed && type == ToolRegainAttrType::Energy)
         prompt::show(format("使用精力药水获得%d点精力值！", GameSet.RegaimEnergyCount));
-    // PENDING(tools_list): for Stamina or Energy without isSpeed, and for ChangeName (or the rename
-    // panel stays open and locked), get it, onRegainAttributeRet(msg).
+    else if (type >= ToolRegainAttrType::Stamina && type <= ToolRegainAttrType::ChangeName)
+        layout_mgr::get<CUiToolsList>().onRegainAttributeRet(msg);
 }
 
 const Replies kReplies{

@@ -12,6 +12,7 @@
 #include "screens/heroes/ui_hero_info.h"
 #include "screens/heroes/ui_lineup_info.h"
 #include "screens/items/ui_skill_up_grade.h"
+#include "screens/items/ui_equip_strengh.h"
 
 namespace qz {
 namespace {
@@ -177,8 +178,9 @@ void CUiHeroInfo::onGiftSkillUpGrade() {
 }
 
 void CUiHeroInfo::onEquipUpGrade() {
-    // PENDING(equip_strengh): switchState("equip_strengh"), then
-    // onSetEquipStrenghShow(itemIn(mPos.value()).slotIndex(), mCard_id, mLastState).
+    const int piece = itemIn(mPos.value()).slotIndex();
+    layout_mgr::switchState("equip_strengh");
+    layout_mgr::get<CUiEquipStrengh>().onSetEquipStrenghShow(piece, mCard_id, mLastState);
 }
 
 void CUiHeroInfo::onRecommend() {

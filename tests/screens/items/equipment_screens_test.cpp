@@ -1,0 +1,52 @@
+#include "interface/layout_mgr.h"
+#include "screens/items/ui_equip_list.h"
+#include "screens/items/ui_equip_make.h"
+#include "support/client_test.h"
+
+namespace qz::test {
+namespace {
+
+using EquipmentScreens = ClientTest;
+
+TEST_F(EquipmentScreens, ASaleNamesThePiecesInTickingOrder) {
+    play(R"(include veteran
+            open equip_list
+            tap sell_out
+            tap list_sell_view[2]/choose
+            tap list_sell_view[1]/choose
+            tap list_sell_view[0]/choose
+            tap list_sell_view[1]/choose
+            tap sell_panel/enter)");
+    const std::vector<int> slots = layout_mgr::get<CUiEquipList>().getAllEquipList();
+    play("tap sell_prompt/enter\nexpect sent SellItem info.#=2 info.1=" + std::to_string(slots[2]) +
+         " info.2=" + std::to_string(slots[0]));
+}
+
+TEST_F(EquipmentScreens, RepliesThatNobodyAskedForDoNoHarm) {
+    const char* replies = R"(push SellItemRet bagType=3
+                             push EquipForgeRet idx=1 lv=2
+                             push SC_MakeEquipRet result=@Ok type=1
+                             push SC_LvUpEquipRet result=@Ok type=1
+                             push SC_LvUpEquipRet result=@Ok type=2
+                             wait 3
+                             expect no sound "succeed")";
+    play("include veteran");
+    play(replies);
+    for (const char* screen :
+         {"equip_strengh", "equip_make", "equip_up_grade_view_common", "equip_up_grade_view_rmb"})
+        layout_mgr::get(screen);
+    play(replies);
+}
+
+TEST_F(EquipmentScreens, APropWithoutARecipeCannotBeMade) {
+    play(R"(include veteran
+            open tools_list
+            open equip_make)");
+    layout_mgr::get<CUiEquipMake>().onUpdataEuqipUpGradeInfo(0);
+    play(R"(tap equip_make/money
+            expect text "没配置目标装备,不能制作!"
+            expect nothing sent)");
+}
+
+} // namespace
+} // namespace qz::test
