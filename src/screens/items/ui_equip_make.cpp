@@ -22,6 +22,8 @@ using namespace engine;
 
 const layout_mgr::ScreenClass<CUiEquipMake> kScreenClass("ui_equip_make.CUiEquipMake");
 
+/// Where the devour animation gathers its light, from its origin.
+constexpr Vec2 kDevourFocus{-110, 70};
 constexpr double kDevourSeconds = 0.35;
 constexpr double kShakeSeconds = 0.85;
 constexpr double kGlowSeconds = 0.3;
@@ -41,7 +43,7 @@ int baseSpeed(const settings::ItemRow& kind) {
 CUiEquipMake::CUiEquipMake(const std::string& layout)
     : CWidget(layout), mSheet(*this), mGlow(at("equip.image")),
       mAnimBeEat(smithy::addEffect(root(), "images/effect/jinengshengji_1/jinengshengji_1.sam",
-                                   mSheet.piece().home())),
+                                   mSheet.piece().home() - kDevourFocus)),
       mEquipInfor(*this, "equip_make_panel_ciew", [this] { onEquipInfoClose(); }) {
     onTap("gold", &CUiEquipMake::onGoldMake);
     onTap("money", &CUiEquipMake::onMoneyMake);
