@@ -201,7 +201,7 @@ void giveSummon(Request& request) {
 
 /// A day's gifts, and a bot that asks to be friends unless somebody is waiting already.
 void beginDay(Role& role) {
-    role.player().setGiveTimes(kGiftsPerDay);
+    role.player().setGiveTimes(std::max(role.player().giveTimes(), kGiftsPerDay));
     if (!requestsTo(role).empty())
         return;
     const std::vector<int> bots = role.world().botIds();

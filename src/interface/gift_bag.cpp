@@ -23,6 +23,13 @@ CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font) {
     return popup;
 }
 
+GiftList listOf(const std::vector<settings::ItemCount>& items) {
+    GiftList gifts;
+    for (const auto& [id, count] : items)
+        gifts.push_back({id, count});
+    return withoutEmpty(std::move(gifts));
+}
+
 GiftList withCurrencies(GiftList items, int money, int rmb) {
     items.push_back({GameSet.MoneyId, money});
     items.push_back({GameSet.GoldId, rmb});

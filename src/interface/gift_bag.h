@@ -23,6 +23,8 @@ void show(GiftList giftlist, const global::GiftTitle& font);
 /// Opens it at once.
 CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font);
 
+/// The entries of a table's list whose count is above 0.
+GiftList listOf(const std::vector<settings::ItemCount>& items);
 /// Appends silver and the premium currency, as the items that stand for them.
 GiftList withCurrencies(GiftList items, int money, int rmb);
 /// Leaves out the entries whose count is not above 0.

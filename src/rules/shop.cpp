@@ -1,0 +1,46 @@
+#include "rules/shop.h"
+
+#include "base/time_mgr.h"
+#include "platform/clock.h"
+
+namespace qz::shop {
+
+bool isToday(std::int64_t time) {
+    return time_mgr::getDayByTime(time) == time_mgr::getDayByTime(platform::clock::now());
+}
+
+void countPurchase(const ShopLimitView& record, int num) {
+    if (!isToday(record.tm())) {
+        record.setTm(platform::clock::now());
+        record.setTimes(0);
+    }
+    record.setTimes(static_cast<int>(std::int64_t{record.times()} + num));
+}
+
+Offer::Offer(const settings::ShopGiftRow& row, const PlayerView& buyer) : mRow(row), mBuyer(buyer) {
+    if (const ShopLimitView record = buyer.shopLimits().at(row.id); isToday(record.tm()))
+        mBought = std::max(record.times(), 0);
+}
+
+std::int64_t Offer::total(int count) const {
+    const std::int64_t flat = mRow.price == 0 ? mRow.sale : mRow.price;
+    std::int64_t sum = flat * std::max(count, 0);
+    if (isLimited())
+        for (const auto& [purchase, price] : mRow.rmb)
+            if (purchase > mBought && purchase - mBought <= count)
+                sum += price - flat;
+    return sum;
+}
+
+bool Offer::canPay(std::int64_t price) const {
+    return price >= 0 ? price <= mBuyer.rmb() : -price <= mBuyer.money();
+}
+
+int Offer::mostAffordable() const {
+    int count = 1;
+    while (count < cap() && canPay(total(count + 1)))
+        ++count;
+    return count;
+}
+
+} // namespace qz::shop
