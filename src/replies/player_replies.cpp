@@ -26,6 +26,8 @@
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_status.h"
 #include "screens/shell/ui_union_name.h"
+#include "screens/store/ui_shop_hotel.h"
+#include "screens/store/ui_shop_vip.h"
 #include "screens/shell/ui_up_grade_tips.h"
 #include "settings/scene_tables.h"
 
@@ -86,8 +88,8 @@ void noticeChanges(const PlayerView& update) {
         ui_combat::saveScene(player().scene().value());
     noticeNewChapter(update);
     announceLevelUp(update);
-    // PENDING(shop_hotel): if update.giveTimes() > player().giveTimes(), the module's
-    // setFlag(true).
+    if (update.giveTimes() > player().giveTimes())
+        ui_shop_hotel::setFlag(true);
 }
 
 /// Whether the update concerns the screens that show level, stamina and energy themselves.
@@ -109,11 +111,13 @@ void onUpdatePlrInfo(const Value& msg) {
     if (update.has(PlayerView::kLineupInfo) && layout_mgr::loaded("lineup"))
         layout_mgr::switchState("lineup");
     // PENDING(combatready): if update has kLineupInfo and it is loaded, updateDataImage().
-    // PENDING(shop_vip): if update has kVip or kAllRmb and it is loaded, refresh().
+    if (update.has(PlayerView::kVip) || update.has(PlayerView::kAllRmb))
+        layout_mgr::update(&CUiShopVip::refresh);
     if (update.has(PlayerView::kSkillInfo))
         layout_mgr::update(&CUiWarSoulInfo::onUpdataSoulInfo);
     // PENDING(athletics_state): if update has kMatchChange, get it, onExchangeBoxUpdataListBox().
-    // PENDING(shop_hotel): if update has kSummonInfo and it is loaded, refresh().
+    if (update.has(PlayerView::kSummonInfo))
+        layout_mgr::update(&CUiShopHotel::refresh);
     layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();
     layout_mgr::update(&CUiStatus::onUpdataInfor);
     if (update.has(PlayerView::kSwipeInfo))

@@ -7,6 +7,7 @@
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
 #include "interface/zorder.h"
+#include "screens/store/ui_shop.h"
 #include "rules/global.h"
 
 namespace qz {
@@ -123,7 +124,7 @@ void CUiMain::onBag() {
 
 void CUiMain::onShop() {
     layout_mgr::switchState("shop_vip");
-    // PENDING(shop): get it, reset().
+    layout_mgr::get<CUiShop>().reset();
 }
 
 void CUiMain::onAthletics() {

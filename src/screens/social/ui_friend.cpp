@@ -12,6 +12,7 @@
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
 #include "screens/social/player_rows.h"
+#include "screens/store/ui_shop.h"
 #include "screens/social/private_message_box.h"
 
 namespace qz {
@@ -145,7 +146,7 @@ void CUiFriend::onAugmentEnsure() {
 }
 
 void CUiFriend::onTopUp() {
-    // PENDING(shop): the shop frame's switchPanel("purchase").
+    CUiShop::switchPanel("purchase");
 }
 
 void CUiFriend::onFriendListOperate(const PlayerSummaryView& info) {

@@ -33,7 +33,7 @@ const layout_mgr::ScreenClass<CUiShopHotel> kScreenClass("ui_shop_hotel.CUiShopH
 struct State {
     bool giftEarned = false;
 };
-Module<State> state("interface.ui.ui_shop_hotel");
+const Module<State> state("interface.ui.ui_shop_hotel");
 
 constexpr int kFaceCount = static_cast<int>(kFaces.size());
 /// Each face's entry of `shopImageOutLine`.
@@ -195,9 +195,7 @@ void CUiShopHotel::drawFace(int order) {
     const ItemRow* hero = heroOn(order);
     face.img->setImage(hero ? hero->icon : kEmptyFace);
     drawStars(*face.panel, hero ? hero->star : 0);
-    face.panel->at("name").setVisible(hero != nullptr);
-    if (hero)
-        drawItemName(face.panel->at("name"), *hero);
+    face.panel->at("name").setText(hero ? hero->name : "");
 
     const std::string_view effect = faceEffectOf(hero);
     if (face.anim && face.anim->path() == effect)
