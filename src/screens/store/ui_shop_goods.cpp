@@ -64,7 +64,7 @@ CUiShopGoods::CUiShopGoods(const std::string& layout)
     onTap(mMessageBox.at("min"), &CUiShopGoods::setSum, 1);
     onTap(mMessageBox.at("max"), [this] { setSum(shop::Offer(*mGoodInfo).mostAffordable()); });
     onTap(mMessageBox.at("enter"), &CUiShopGoods::onEnterMend);
-    onTap(mMessageBox.at("top_up"), &CUiShopGoods::onTopUp);
+    onTap(mMessageBox.at("top_up"), &CUiShopGoods::onTop_up);
     mMessageBox.at<engine::EditBox>("sum").setDelegate(
         {.changed = [this](engine::EditBox&, const std::string& text) { onImportSum(text); }});
     mMessageBox.at("enter.Label_Clone").setImage(global::SureButtonImage.Normal);
@@ -148,7 +148,7 @@ void CUiShopGoods::onEnterMend() {
         onCloseMsgBox();
 }
 
-void CUiShopGoods::onTopUp() {
+void CUiShopGoods::onTop_up() {
     onCloseMsgBox();
     CUiShop::switchPanel("purchase");
 }

@@ -24,7 +24,7 @@ private:
     void onImportSum(const std::string& text);
     void onAddMend();
     void onEnterMend();
-    void onTopUp();
+    void onTop_up();
     void onCloseMsgBox();
 
     const shop::Entries mShopInfos;
