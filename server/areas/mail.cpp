@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "rules/records/social.h"
 #include "server/area.h"
+#include "server/arena.h"
 #include "server/friends.h"
 #include "server/world.h"
 
@@ -80,7 +81,7 @@ void deal(Request& request) {
         request.role.give(prize);
     } else if (mail.doType() == MailDoType::Fight) {
         expect(!mail.isDeal(), "MailAvenged");
-        // PENDING(athletics): fight the arena battle against the role mail.plrId().
+        fightInArena(request, request.role.world().role(mail.plrId()));
     } else if (mail.isDeal()) {
         return;
     }

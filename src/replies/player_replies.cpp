@@ -18,14 +18,15 @@
 #include "screens/campaign/ui_raid.h"
 #include "screens/items/ui_tools_list.h"
 #include "screens/items/ui_war_soul_info.h"
+#include "screens/pvp/ui_athletics_state.h"
 #include "screens/shell/ui_base_infor.h"
 #include "screens/shell/ui_base_infor_change.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_status.h"
 #include "screens/shell/ui_union_name.h"
+#include "screens/shell/ui_up_grade_tips.h"
 #include "screens/store/ui_shop_hotel.h"
 #include "screens/store/ui_shop_vip.h"
-#include "screens/shell/ui_up_grade_tips.h"
 #include "settings/scene_tables.h"
 
 namespace qz::netclient {
@@ -112,7 +113,8 @@ void onUpdatePlrInfo(const Value& msg) {
         layout_mgr::update(&CUiShopVip::refresh);
     if (update.has(PlayerView::kSkillInfo))
         layout_mgr::update(&CUiWarSoulInfo::onUpdataSoulInfo);
-    // PENDING(athletics_state): if update has kMatchChange, get it, onExchangeBoxUpdataListBox().
+    if (update.has(PlayerView::kMatchChange))
+        layout_mgr::get<CUiAthleticsState>().onExchangeBoxUpdataListBox();
     if (update.has(PlayerView::kSummonInfo))
         layout_mgr::update(&CUiShopHotel::refresh);
     layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();

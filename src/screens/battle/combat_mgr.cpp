@@ -19,6 +19,7 @@
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_result.h"
+#include "screens/pvp/ui_athletics.h"
 
 namespace qz::combat_mgr {
 namespace {
@@ -34,15 +35,6 @@ struct State {
 };
 
 const Module<State> state("interface.combat_mgr");
-
-/// Each position that holds a card, under its own number.
-Value occupiedPositions() {
-    const Value line = Value::table();
-    for (int position = 1; position <= kSideSlots; ++position)
-        if (player().lineupInfo().has(position))
-            line.set(position, position);
-    return line;
-}
 
 void tick() {
     if (std::exchange(state->msgTimeOut, false))
@@ -99,6 +91,14 @@ void init(std::string_view table) {
 
 const std::map<CombatType, Route>& getConfigInfo() {
     return state->combatConfigInfo;
+}
+
+Value occupiedPositions() {
+    const Value line = Value::table();
+    for (int position = 1; position <= kSideSlots; ++position)
+        if (player().lineupInfo().has(position))
+            line.set(position, position);
+    return line;
 }
 
 bool combat(CombatType type, int id, std::function<void()> callback) {
@@ -174,8 +174,7 @@ void result() {
         showConquerResult();
         return;
     }
-    // PENDING(athletics): for "athletics", switch to the arena's getReturnState() instead.
-    layout_mgr::switchState(name);
+    layout_mgr::switchState(name == "athletics" ? ui_athletics::getReturnState() : name);
     if (name == "result")
         layout_mgr::get<CUiResult>().updateInfo();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "consts/egame.h"
+#include "core/value.h"
 
 /// The battle router: the one door through which a battle is started and left.
 ///
@@ -34,6 +35,9 @@ void init(std::string_view table = "settings/ui/combatswitch.csv");
 const std::map<CombatType, Route>& getConfigInfo();
 
 // Starting
+
+/// The `line` of `StartBattle`: each position that holds a card, under its own number.
+Value occupiedPositions();
 
 /// Asks for a battle with the player's lineup; `id` is a stage, or an opponent's rank. False when
 /// the lineup is empty, which it tells the player, or when the request didn't go out. `callback`

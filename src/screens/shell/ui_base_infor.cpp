@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/data_mgr.h"
 #include "base/time_mgr.h"
 #include "consts/game_set.h"
 #include "core/format.h"
@@ -11,6 +10,7 @@
 #include "rules/daily_chances.h"
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
+#include "rules/records/pvp.h"
 #include "screens/shell/ui_status.h"
 
 namespace qz {
@@ -22,7 +22,8 @@ std::string mealText(const PlayerView& me) {
     if (!me.has(PlayerView::kDayTimeDine) || !me.has(PlayerView::kNoonTimeDine) ||
         !me.has(PlayerView::kAfterNoonTimeDine))
         return "";
-    const bool allLeft = me.dayTimeDine() > 0 && me.noonTimeDine() > 0 && me.afterNoonTimeDine() > 0;
+    const bool allLeft =
+        me.dayTimeDine() > 0 && me.noonTimeDine() > 0 && me.afterNoonTimeDine() > 0;
     return allLeft ? "未领取" : "已领取";
 }
 
@@ -73,7 +74,7 @@ void CUiBaseInfor::drawPlayer() {
     at("rmb").setText(std::to_string(me.rmb()));
     at("attack").setNumber(std::ceil(me.fight()));
     at("money").setText(std::to_string(me.money()));
-    at("sport_rank").setNumber(data_mgr::get("athletics_infor")["rank"].asInt());
+    at("sport_rank").setNumber(arena().rank());
     at("enslave_count").setNumber(daily_chances::slaveCount());
 }
 

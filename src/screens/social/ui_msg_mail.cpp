@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
+#include "screens/pvp/ui_athletics.h"
 #include "screens/social/player_rows.h"
 #include "screens/social/private_message_box.h"
 
@@ -86,7 +87,8 @@ void CUiMsgMail::updateList() {
 void CUiMsgMail::showTab(int tab) {
     mPresent = tab;
     for (int index = 0; index < std::ssize(kTabs); ++index)
-        at(kTabs[index] + ".name").setImage(global::mailHeadline[2 * index + (index == tab ? 1 : 2)]);
+        at(kTabs[index] + ".name")
+            .setImage(global::mailHeadline[2 * index + (index == tab ? 1 : 2)]);
     fillList(true);
 }
 
@@ -114,7 +116,8 @@ void CUiMsgMail::drawRow(Widget& row, int index) {
     row.at("time").setText(onTimeManage(mail.time()));
 
     const bool fromSystem = mail.mailType() == MailType::Sys;
-    const bool hasHead = drawPlayerHead(row.at("head"), row.at("outline"), fromSystem ? 0 : mail.cardId());
+    const bool hasHead =
+        drawPlayerHead(row.at("head"), row.at("outline"), fromSystem ? 0 : mail.cardId());
     if (fromSystem)
         row.at("head").setImage(global::SystemIcon);
     row.at("face").setTouchEnabled(hasHead && mail.mailType() == MailType::Chat);
@@ -174,9 +177,10 @@ void CUiMsgMail::onClaim() {
 }
 
 void CUiMsgMail::onCounterattack() {
-    if (player().energy() < 1)
-        return offerItemShop("精力不足，是否前往商城购买精力药水？");
-    // PENDING(athletics): setAthFightState(false) and setReturnState("athletics").
+    if (!hasEnergyToFight())
+        return;
+    ui_athletics::setAthFightState(false);
+    ui_athletics::setReturnState("athletics");
     network_mgr::send("CS_DealMail", mMailInfo.id());
 }
 
