@@ -87,12 +87,16 @@ BENCHMARK(battleUpdateAndBatching)->Iterations(1)->Unit(benchmark::kMillisecond)
 /// Each frame is also read back, which waits for the software renderer to finish it.
 void battleOnSoftwareGl(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    // The waves are alike, and drawing is slow enough for one to do.
+    constexpr std::size_t kFramesOfAWave = 2200;
     for ([[maybe_unused]] auto round : state) {
         driver::HeadlessClient game;
         std::vector<double> times;
         playHeaviestBattle(game, [&] {
             const Clock::time_point start = Clock::now();
             game.step();
+            if (times.size() == kFramesOfAWave)
+                return;
             game.screenshot();
             times.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
