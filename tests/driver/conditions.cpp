@@ -8,6 +8,7 @@
 #include "driver/probe.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/list_view.h"
+#include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
 #include "interface/sound.h"
 #include "rules/records/item.h"
@@ -177,6 +178,15 @@ const std::map<std::string, Condition (*)(Words&, Game&)> kConditions = {
      [](Words& words, Game&) -> Condition {
          return [name = words.word()] {
              return Verdict{layout_mgr::state() == name, "the state is " + layout_mgr::state()};
+         };
+     }},
+    {"guide",
+     [](Words& words, Game&) -> Condition {
+         const auto wanted = words.empty() ? std::nullopt : std::optional(words.value().asInt());
+         return [wanted] {
+             const std::optional<int> running = novice_guide::getGuidedId();
+             return Verdict{running && (!wanted || wanted == running),
+                            running ? format("guide %d runs", *running) : "no guide runs"};
          };
      }},
     {"text", parseText},

@@ -125,6 +125,7 @@ void Journey::runCommand(Words& words) {
         {"skip", &Journey::skip},
         {"give", &Journey::give},
         {"take", &Journey::take},
+        {"finish", &Journey::finish},
         {"push", &Journey::push},
         {"send", &Journey::send},
         {"refuse", &Journey::refuse},

@@ -84,6 +84,7 @@ private:
     void skip(Words& words);
     void give(Words& words);
     void take(Words& words);
+    void finish(Words& words);
     void push(Words& words);
     void send(Words& words);
     void refuse(Words& words);

@@ -4,11 +4,13 @@
 #include "base/storage.h"
 #include "core/format.h"
 #include "driver/journey.h"
+#include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "platform/random.h"
 #include "server/role.h"
 #include "settings/item_tables.h"
+#include "settings/story_tables.h"
 
 #include <cstdio>
 
@@ -129,6 +131,16 @@ void Journey::take(Words& words) {
     mGame.link().editRole([=](server::Role& role) {
         role.remove(settings::Item.at(typeId).itemClass, firstOfKind(role, typeId).slotIndex());
     });
+    settle();
+}
+
+void Journey::finish(Words& words) {
+    words.require("guides");
+    beginAction();
+    for (const auto& [id, guide] : settings::NoviceGuide)
+        player().novice().set(id);
+    novice_guide::stop();
+    network_mgr::send("CS_SaveNovice", player().novice().value());
     settle();
 }
 

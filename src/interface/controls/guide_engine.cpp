@@ -142,6 +142,11 @@ bool CNoviceGuide::drawRegions(const Step& step) {
     const auto touchUp = resolveRegion(step.touchup);
     if (!highlight || !touch || !touchUp)
         return false;
+    // Nothing but a touch on that control would end the step.
+    if (touch->widget && !touch->widget->isShown()) {
+        log::info("The guide gives way, since %s is hidden", step.touch);
+        return false;
+    }
 
     mRun.region = *touch;
     mRun.regionUp = *touchUp;
@@ -209,7 +214,7 @@ void CNoviceGuide::endGuide() {
     printOnDesktop("结束引导~~~");
 }
 
-/// Frees the player from a guide whose rows are faulty, without marking it as done.
+/// Frees the player from a guide that cannot go on, without marking it as done.
 void CNoviceGuide::abandon() {
     if (mRun.guide)
         mBroken.insert(*mRun.guide);

@@ -71,7 +71,7 @@ private:
 
     Run mRun;
     bool mBuzy = false;
-    /// Guides whose rows are faulty. They are not offered again.
+    /// Guides that could not go on. They are not offered again.
     std::set<int> mBroken;
     engine::Handle<GuideOverlay> mOverlay;
 };

@@ -29,6 +29,7 @@ GuideOverlay& GuideOverlay::create() {
 }
 
 GuideOverlay::GuideOverlay() : mBackground(add<engine::DrawNode>()) {
+    setName("guide");
     setZ(zorder::NoviceGuide);
     setTouchPriority(-zorder::NoviceGuide);
     setVisible(false);
@@ -51,6 +52,7 @@ void GuideOverlay::drawBackground(const engine::Rect& lit) {
 
 void GuideOverlay::addHighlight(const engine::Rect& lit) {
     auto& frame = mBackground.add<engine::NineSlice>("loadui/login/login_guide_03.png", lit.size());
+    frame.setName("lit");
     frame.setAnchor(engine::kAnchorBottomLeft);
     frame.setPosition(lit.origin());
     mHighlight = frame;
