@@ -13,6 +13,8 @@ namespace qz::server {
 namespace {
 
 constexpr int kMostMails = 100;
+/// A place among the bots: one that a veteran can beat.
+constexpr int kVeteranAttacker = 23;
 
 /// By id, which is the order of arrival.
 RecordMap<MailView> mailBox(const Role& role) {
@@ -100,7 +102,7 @@ void welcome(Role& role) {
 
 void furnishVeteran(Role& role) {
     World& world = role.world();
-    sendFightMail(role, world.role(world.botIds().at(7)), "我在竞技场击败了你，不服就来反击吧！");
+    sendFightMail(role, world.role(world.botIds().at(kVeteranAttacker)), "我在竞技场击败了你，不服就来反击吧！");
     sendChatMail(role, world.role(friendIds(role).at(0)), "好久不见！今晚一起去探索虫洞吗？");
 }
 

@@ -11,6 +11,8 @@
 #include "rules/reward_list.h"
 #include "screens/battle/combat_mgr.h"
 #include "screens/battle/ui_entrybattle.h"
+#include "screens/pvp/ui_conquer.h"
+#include "screens/pvp/ui_conquer_rescue.h"
 
 namespace qz::netclient {
 namespace {
@@ -23,9 +25,11 @@ void onSyncBattleReport(const Value& msg) {
     layout_mgr::switchState("entrybattle");
     layout_mgr::get<CUiEntryBattle>().entrybattle(report);
 
-    // PENDING(conquer): for CombatType::Slave, onUpdataResult(msg) of the conquer page (the hub's
-    // returnActive(5)) if its getFightState(), else of the screen "conquer_rescue".
-    if (report.type() == CombatType::Duplicate)
+    if (report.type() == CombatType::Slave && ui_conquer::getFightState())
+        ui_conquer::page().onUpdataResult(report);
+    else if (report.type() == CombatType::Slave)
+        layout_mgr::get<CUiConquerRescue>().onUpdataResult(report);
+    else if (report.type() == CombatType::Duplicate)
         common_fun::setRaidRate(player().id(), report.id(), report.assess());
 }
 

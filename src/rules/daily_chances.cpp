@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "base/data_mgr.h"
 #include "consts/game_set.h"
 #include "platform/clock.h"
 #include "rules/money_tree.h"
 #include "rules/records/player.h"
+#include "rules/records/pvp.h"
 
 namespace qz::daily_chances {
 namespace {
 
-std::vector<Value> slaves() {
-    std::vector<Value> slots = data_mgr::get("slave_infor").values();
-    std::erase_if(slots, [](const Value& slot) { return !slot.has("playerId"); });
+std::vector<SlaveSlotView> slaves() {
+    std::vector<SlaveSlotView> slots = slaveSlots().all();
+    std::erase_if(slots, [](const SlaveSlotView& slot) { return !slot.isOccupied(); });
     return slots;
 }
 
@@ -39,7 +39,7 @@ bool hasSignedToday() {
 
 bool canLootSlave() {
     return std::ranges::any_of(slaves(),
-                               [](const Value& slave) { return slave["lootTime"] == Value(0); });
+                               [](const SlaveSlotView& slave) { return slave.lootTime() == 0; });
 }
 
 int slaveCount() {

@@ -18,6 +18,7 @@
 #include "screens/activities/ui_listen_oracle.h"
 #include "screens/activities/ui_lucky_charm.h"
 #include "screens/activities/ui_worm_hole.h"
+#include "screens/pvp/ui_conquer.h"
 
 namespace qz {
 namespace {
@@ -79,9 +80,7 @@ void CUiActive::addPages() {
     add(engine::make<CUiDineTogether>("layouts/dine_together.json"));
     add(engine::make<CUiListenOracle>("layouts/listen_oracle.json"));
     add(engine::make<CUiWormHole>("layouts/worm_hole.json"));
-
-    // Conquer
-    add(engine::make<CWidget>("layouts/active_empty.json"));
+    add(engine::make<CUiConquer>("layouts/conquer.json"));
 }
 
 CWidget& CUiActive::returnActive(int position) const {

@@ -20,6 +20,7 @@
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_result.h"
 #include "screens/pvp/ui_athletics.h"
+#include "screens/pvp/ui_conquer.h"
 
 namespace qz::combat_mgr {
 namespace {
@@ -44,9 +45,12 @@ void tick() {
 }
 
 void showConquerResult() {
-    // PENDING(conquer): if the conquer page's getFightState(), instead switchState("active"), the
-    // hub's onReSet(4) and the conquer page's result().
-    layout_mgr::switchState("conquer_rescue");
+    if (!ui_conquer::getFightState()) {
+        layout_mgr::switchState("conquer_rescue");
+        return;
+    }
+    openActivity(ActiveType::Conquer);
+    ui_conquer::page().result();
 }
 
 void unlockSweepPanel() {

@@ -6,6 +6,7 @@
 #include "base/time_mgr.h"
 #include "consts/game_set.h"
 #include "core/format.h"
+#include "interface/countdown.h"
 #include "interface/layout_mgr.h"
 #include "rules/daily_chances.h"
 #include "rules/global_resources.h"
@@ -134,12 +135,12 @@ void CUiBaseInfor::drawCount(const Vital& vital) {
 }
 
 void CUiBaseInfor::drawTime(const std::string& stem, std::int64_t seconds) {
-    using time_mgr::kHour;
     using time_mgr::kMinute;
     seconds = std::max<std::int64_t>(seconds, 0);
-    at(stem + "_hour").setText(format("%02d", seconds / kHour));
-    at(stem + "_min").setText(format("%02d", seconds % kHour / kMinute));
-    at(stem + "_sec").setText(format("%02d", seconds % kMinute));
+    const Countdown time(seconds);
+    at(stem + "_hour").setText(time.hour);
+    at(stem + "_min").setText(time.min);
+    at(stem + "_sec").setText(time.sec);
 }
 
 void CUiBaseInfor::onConfirm() {

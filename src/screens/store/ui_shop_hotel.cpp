@@ -7,6 +7,7 @@
 #include "engine/particles.h"
 #include "interface/common_fun_display.h"
 #include "interface/controls/novice_guide.h"
+#include "interface/countdown.h"
 #include "interface/item_icon.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
@@ -158,12 +159,9 @@ void CUiShopHotel::onVisible(bool visible) {
 }
 
 void CUiShopHotel::process(double nowTick) {
-    using time_mgr::kHour, time_mgr::kMinute;
     if (layout_mgr::state() != "shop_hotel")
         return;
-    const time_mgr::Time left = getRemain();
-    at("time").setText(
-        format("%02d:%02d:%02d", left / kHour, left % kHour / kMinute, left % kMinute));
+    at("time").setText(Countdown(getRemain()).text());
     if (mSummoning && mOrderTimer <= nowTick)
         stepRoulette(nowTick);
 }

@@ -1,0 +1,92 @@
+// Conquer: the player's slaves, and the captives among the player and the friends.
+
+#include "core/format.h"
+#include "interface/layout_mgr.h"
+#include "interface/prompt.h"
+#include "replies/netclient.h"
+#include "replies/op_results.h"
+#include "rules/records/player.h"
+#include "screens/activities/ui_active.h"
+#include "screens/pvp/ui_conquer.h"
+#include "screens/pvp/ui_conquer_rescue.h"
+
+namespace qz::netclient {
+namespace {
+
+void redrawRescueList() {
+    if (layout_mgr::state() == "conquer_rescue")
+        layout_mgr::get<CUiConquerRescue>().onRescueInit();
+}
+
+void onGetSlaveRet(const Value& msg) {
+    if (accepted(msg))
+        ui_conquer::page().onQuestMatchPlayer(RivalView(msg));
+    else
+        ui_conquer::page().onConquerInit();
+}
+
+void onUpdateSlaveInfo(const Value& msg) {
+    for (const auto& [slot, record] : msg.entries())
+        slaveSlots().value().set(slot, record);
+    if (layout_mgr::get<CUiActive>().onGetChoose() == ActiveType::Conquer)
+        ui_conquer::page().onByconquerInit();
+}
+
+void onLootMoneyRet(const Value& msg) {
+    if (!accepted(msg))
+        return;
+    prompt::show(format("获得%d银币", msg["lootMoney"].asInt64()));
+    layout_mgr::get<CUiActive>().updataActive();
+}
+
+/// An empty record takes the player off the list.
+void storeCaptive(int playerId, const CaptiveView& record) {
+    const Value list = captives().value();
+    int position = 1;
+    while (list.has(position) && captives().at(position).playerId() != playerId)
+        ++position;
+
+    if (!record.empty()) {
+        record.setPlayerId(playerId);
+        list.set(position, record.value());
+    } else if (list.has(position)) {
+        list.removeAt(position);
+    }
+}
+
+void onUpdateSlaveFriendInfo(const Value& msg) {
+    for (const auto& [playerId, record] : RecordMap<CaptiveView>(msg).entries())
+        storeCaptive(playerId, record);
+    redrawRescueList();
+}
+
+void onSlaveFriendInfo(const Value& msg) {
+    captives().clear();
+    onUpdateSlaveFriendInfo(msg);
+}
+
+void onSlaveHelpRet(const Value& msg) {
+    if (!accepted(msg))
+        return;
+    if (const CaptiveView me = findCaptive(player().id()))
+        me.setIsHelp(true);
+    redrawRescueList();
+}
+
+const Replies kReplies{
+    {"SC_GetSlaveRet", onGetSlaveRet},
+    {"SC_SycnSlaveInfo", setSlaveSlots},
+    {"SC_UpdateSlaveInfo", onUpdateSlaveInfo},
+    {"SC_LootMoneyRet", onLootMoneyRet},
+    {"SC_SlaveFriendInfo", onSlaveFriendInfo},
+    {"SC_UpdateSlaveFriendInfo", onUpdateSlaveFriendInfo},
+    {"SC_SlaveHelpRet", onSlaveHelpRet},
+    {"SC_OpenSlaveSlotRet", onOpResult},
+    {"SC_SlaveFightRet", onOpResult},
+    {"SC_SlaveFreeRet", onOpResult},
+    {"SC_SlaveResistRet", onOpResult},
+    {"SC_SlaveHelpFightRet", onOpResult},
+};
+
+} // namespace
+} // namespace qz::netclient
