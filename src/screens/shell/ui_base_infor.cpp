@@ -135,7 +135,6 @@ void CUiBaseInfor::drawCount(const Vital& vital) {
 }
 
 void CUiBaseInfor::drawTime(const std::string& stem, std::int64_t seconds) {
-    using time_mgr::kMinute;
     seconds = std::max<std::int64_t>(seconds, 0);
     const Countdown time(seconds);
     at(stem + "_hour").setText(time.hour);
