@@ -8,6 +8,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/read.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include "server/game_server.h"
@@ -19,6 +21,8 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 
+/// A client that connects to this path gets its own frames back, and never meets the game.
+constexpr const char* kEchoPath = "/echo";
 constexpr std::size_t kLargestFrame = 64 * 1024;
 /// A client that reads nothing is dropped once this many frames wait for it.
 constexpr std::size_t kMostWaitingFrames = 20000;
@@ -38,25 +42,42 @@ public:
         mStream.next_layer().set_option(Tcp::no_delay(true), ignored);
         mStream.binary(true);
         mStream.read_message_max(kLargestFrame);
-        mStream.async_accept([self = shared_from_this()](beast::error_code error) {
+        beast::http::async_read(mStream.next_layer(), mBuffer, mRequest,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error)
+                                        self->accept();
+                                });
+    }
+
+private:
+    void accept() {
+        mBuffer.clear();
+        mStream.async_accept(mRequest, [self = shared_from_this()](beast::error_code error) {
             if (error)
                 return;
-            self->mConnection = self->mGame.connect(
-                [peer = self.get()](const std::string& frame) { peer->queue(frame); });
+            if (self->mRequest.target() != kEchoPath)
+                self->mConnection = self->mGame.connect(
+                    [peer = self.get()](const std::string& frame) { peer->queue(frame); });
             self->read();
         });
     }
 
-private:
     void read() {
-        mStream.async_read(mBuffer, [self = shared_from_this()](beast::error_code error,
-                                                                std::size_t) {
-            if (error)
-                return self->close();
-            self->mGame.receive(*self->mConnection, beast::buffers_to_string(self->mBuffer.data()));
-            self->mBuffer.clear();
-            self->read();
-        });
+        mStream.async_read(mBuffer,
+                           [self = shared_from_this()](beast::error_code error, std::size_t) {
+                               if (error)
+                                   return self->close();
+                               self->receive(beast::buffers_to_string(self->mBuffer.data()));
+                               self->mBuffer.clear();
+                               self->read();
+                           });
+    }
+
+    void receive(const std::string& frame) {
+        if (mConnection)
+            mGame.receive(*mConnection, frame);
+        else
+            queue(frame);
     }
 
     void queue(const std::string& frame) {
@@ -86,8 +107,9 @@ private:
     GameServer& mGame;
     beast::websocket::stream<Tcp::socket, /*deflateSupported=*/false> mStream;
     beast::flat_buffer mBuffer;
+    beast::http::request<beast::http::empty_body> mRequest;
     std::deque<std::string> mWaiting;
-    std::optional<GameServer::ConnectionId> mConnection;
+    std::optional<GameServer::ConnectionId> mConnection; ///< none for an echo
 };
 
 } // namespace

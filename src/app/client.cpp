@@ -161,7 +161,7 @@ void Client::startUp() {
     combat_mgr::init();
     scene::instance();
     mRunning = true;
-    if (layout_mgr::switchState("load_resource"))
+    if (mOptions.startsGame && layout_mgr::switchState("load_resource"))
         layout_mgr::get<CUiResourceLoad>().setLoad(true);
 }
 
@@ -169,8 +169,7 @@ void Client::handle(const platform::InputEvent& event) {
     trap([&] {
         if (const auto* sample = std::get_if<platform::AccelerationEvent>(&event))
             shake::onAcceleration(sample->x, sample->y, sample->z);
-        else
-            mInput.handle(event);
+        mInput.handle(event);
     });
 }
 

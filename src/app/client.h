@@ -28,6 +28,8 @@ struct ClientOptions {
     /// Makes the run repeat exactly.
     std::optional<std::uint64_t> seed;
     bool audible = true;
+    /// Off: start-up ends before the first state, for a host that shows scenes of its own.
+    bool startsGame = true;
     platform::WebSocketFactory connect = platform::connectWebSocket;
 };
 

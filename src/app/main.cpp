@@ -1,22 +1,16 @@
 #include "app/client.h"
+#include "app/main_loop.h"
 #include "core/strings.h"
 #include "core/trap.h"
-#include "platform/clock.h"
 #include "platform/credentials.h"
 #include "platform/window.h"
 
 #include <CLI/CLI.hpp>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 using namespace qz;
 
-/// Without a display that paces the frames, the loop does.
-constexpr double kShortestFrame = 1.0 / 125;
-constexpr double kHiddenFrame = 0.1;
 constexpr int kHighestPort = 65535;
 
 void readServer(const std::string& address, ClientOptions& options) {
@@ -39,23 +33,7 @@ void play(const ClientOptions& options, const platform::WindowOptions& windowOpt
     platform::credentials::useKeyring(true);
     platform::Window window(windowOptions);
     Client client(options);
-
-    double frameStart = platform::clock::steadySeconds();
-    while (!window.closeRequested()) {
-        const double previousStart = std::exchange(frameStart, platform::clock::steadySeconds());
-        for (const platform::InputEvent& event : window.pollEvents())
-            client.handle(event);
-        client.step(frameStart - previousStart);
-
-        if (!window.isVisible()) {
-            window.waitForEvents(kHiddenFrame);
-            continue;
-        }
-        trap([&] { client.director().draw(window.surface().width, window.surface().height); });
-        window.present();
-        const double spare = frameStart + kShortestFrame - platform::clock::steadySeconds();
-        std::this_thread::sleep_for(std::chrono::duration<double>(spare));
-    }
+    runMainLoop(window, client);
 }
 
 } // namespace

@@ -220,6 +220,9 @@ ParticleSettings readParticles(const DataField& root) {
     readVaried(root["startSize"], settings.startSize);
     readVaried(root["endSize"], settings.endSize);
     readVaried(root["spin"], settings.spin);
+    readVaried(root["endRadius"], settings.endRadius);
+    readVaried(root["orbitSpeed"], settings.orbitSpeed);
+    settings.facesFlight = root["facesFlight"].flag(settings.facesFlight);
     settings.startColor = root["startColor"].color(settings.startColor);
     settings.endColor = root["endColor"].color(settings.endColor);
     settings.colorSpread = root["colorSpread"].color(settings.colorSpread);

@@ -1,6 +1,7 @@
 #include "engine/particles.h"
 
 #include "engine/assets.h"
+#include "engine/color_blend.h"
 #include "engine/painter.h"
 
 #include <algorithm>
@@ -26,12 +27,12 @@ Color pick(Color mean, Color spread) {
             channel(mean.a, spread.a)};
 }
 
-Color blend(Color from, Color to, float progress) {
-    const auto channel = [progress](float a, float b) {
-        return static_cast<int>(a + (b - a) * progress);
-    };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
-            channel(from.a, to.a)};
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+Vec2 towards(float angle) {
+    return {std::cos(angle), std::sin(angle)};
 }
 
 } // namespace
@@ -60,7 +61,8 @@ void ParticleSystem::update(double seconds) {
         particle.age += static_cast<float>(seconds);
         advance(particle, step);
     }
-    std::erase_if(mParticles, [](const Particle& particle) { return particle.age >= particle.life; });
+    std::erase_if(mParticles,
+                  [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (mEmitting) {
         emit(step);
@@ -83,13 +85,14 @@ void ParticleSystem::emit(float seconds) {
 }
 
 ParticleSystem::Particle ParticleSystem::newParticle() const {
-    const float angle = pick(mSettings.angle) * std::numbers::pi_v<float> / 180;
-    const Vec2 direction(std::cos(angle), std::sin(angle));
+    const float angle = radians(pick(mSettings.angle));
+    const Vec2 direction = towards(angle);
     const Vec2 scatter{pick({0, mSettings.area.x}), pick({0, mSettings.area.y})};
 
     Particle particle;
     particle.birthplace = position();
-    particle.offset = scatter + direction * pick(mSettings.radius);
+    const float radius = pick(mSettings.radius);
+    particle.offset = scatter + direction * radius;
     particle.velocity = direction * pick(mSettings.speed);
     particle.life = std::max(pick(mSettings.life), kShortestLife);
     particle.radialAccel = pick(mSettings.radialAccel);
@@ -100,10 +103,23 @@ ParticleSystem::Particle ParticleSystem::newParticle() const {
     particle.spin = pick(mSettings.spin);
     particle.startColor = pick(mSettings.startColor, mSettings.colorSpread);
     particle.endColor = pick(mSettings.endColor, mSettings.colorSpread);
+    if (mSettings.facesFlight)
+        particle.heading = -angle / radians(1);
+    if (mSettings.orbits()) {
+        const float endRadius = mSettings.endRadius.mean < 0 ? radius : pick(mSettings.endRadius);
+        particle.orbit = {scatter, angle, radians(pick(mSettings.orbitSpeed)), radius, endRadius};
+    }
     return particle;
 }
 
 void ParticleSystem::advance(Particle& particle, float seconds) const {
+    if (const std::optional<Orbit>& orbit = particle.orbit) {
+        const float radius =
+            std::lerp(orbit->startRadius, orbit->endRadius, particle.age / particle.life);
+        particle.offset =
+            orbit->centre + towards(orbit->startAngle + orbit->speed * particle.age) * radius;
+        return;
+    }
     const float distance = particle.offset.length();
     const Vec2 outward = distance > 0 ? particle.offset / distance : Vec2();
     const Vec2 around(-outward.y, outward.x);
@@ -121,9 +137,11 @@ void ParticleSystem::draw(Painter& painter) {
         const float progress = particle.age / particle.life;
         const float side = std::lerp(particle.startSize, particle.endSize, progress);
         const Color color = blend(particle.startColor, particle.endColor, progress);
-        const Vec2 origin = mSettings.followsEmitter ? Vec2() : fromParent.apply(particle.birthplace);
-        painter.state.transform = toPixels * Transform::placement(origin + particle.offset, {1, 1},
-                                                                  particle.spin * particle.age);
+        const Vec2 origin =
+            mSettings.followsEmitter ? Vec2() : fromParent.apply(particle.birthplace);
+        painter.state.transform =
+            toPixels * Transform::placement(origin + particle.offset, {1, 1},
+                                            particle.heading + particle.spin * particle.age);
         const Rect box(-side / 2, -side / 2, side, side);
         if (mSettings.image.empty())
             painter.fillRect(box, color);

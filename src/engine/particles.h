@@ -3,6 +3,8 @@
 #include "engine/image.h"
 #include "engine/node.h"
 
+#include <optional>
+
 namespace qz::engine {
 
 /// A value drawn evenly from `mean - spread` to `mean + spread` for each particle.
@@ -33,6 +35,14 @@ struct ParticleSettings {
     Color startColor = kWhite;
     Color endColor = kWhite.withAlpha(0);
     Color colorSpread{0, 0, 0, 0};
+    bool facesFlight = false;
+    Varied endRadius{-1, 0};
+    Varied orbitSpeed;
+
+    /// Whether the particles circle the emitter, instead of flying under speed and accelerations.
+    bool orbits() const {
+        return endRadius.mean >= 0 || orbitSpeed.mean != 0 || orbitSpeed.spread != 0;
+    }
 };
 
 /// Emits particles around its position, from the moment that it is made.
@@ -59,6 +69,14 @@ protected:
     void update(double seconds) override;
 
 private:
+    struct Orbit {
+        Vec2 centre;
+        float startAngle; ///< in radians, like the speed
+        float speed;
+        float startRadius;
+        float endRadius;
+    };
+
     struct Particle {
         Vec2 birthplace; ///< the emitter's position then
         Vec2 offset;
@@ -69,7 +87,9 @@ private:
         float tangentialAccel = 0;
         float startSize = 0;
         float endSize = 0;
+        float heading = 0;
         float spin = 0;
+        std::optional<Orbit> orbit;
         Color startColor;
         Color endColor;
     };

@@ -33,13 +33,16 @@ struct Address {
     std::string authority;
     std::string host;
     std::uint16_t port = 0;
+    std::string path;
 };
 
 std::optional<Address> parseUrl(std::string_view url) {
     constexpr std::string_view kScheme = "ws://";
     if (!url.starts_with(kScheme))
         return std::nullopt;
-    const std::string_view authority = url.substr(kScheme.size());
+    url.remove_prefix(kScheme.size());
+    const std::string_view authority = url.substr(0, url.find('/'));
+    const std::string_view path = url.substr(authority.size());
     const std::size_t colon = authority.rfind(':');
     if (colon == std::string_view::npos || colon == 0)
         return std::nullopt;
@@ -53,7 +56,8 @@ std::optional<Address> parseUrl(std::string_view url) {
     std::string_view host = authority.substr(0, colon);
     if (host.starts_with('[') && host.ends_with(']'))
         host = host.substr(1, host.size() - 2);
-    return Address{std::string(authority), std::string(host), port};
+    return Address{std::string(authority), std::string(host), port,
+                   std::string(path.empty() ? "/" : path)};
 }
 
 Endpoints resolve(const Address& address) {
@@ -85,7 +89,7 @@ std::future<Endpoints> startLookup(const Address& address) {
 class TcpWebSocket final : public WebSocket {
 public:
     explicit TcpWebSocket(const Address& address)
-        : mAuthority(address.authority), mLookup(startLookup(address)) {}
+        : mAuthority(address.authority), mPath(address.path), mLookup(startLookup(address)) {}
 
     void send(std::string message) override {
         if (mPhase != Phase::Open)
@@ -156,7 +160,7 @@ private:
             kConnectTimeout, beast::websocket::stream_base::none(), false});
         mStream.binary(true);
         mStream.read_message_max(kMaxMessageSize);
-        mStream.async_handshake(mAuthority, "/", then(&TcpWebSocket::onOpened));
+        mStream.async_handshake(mAuthority, mPath, then(&TcpWebSocket::onOpened));
     }
 
     void onOpened() {
@@ -201,6 +205,7 @@ private:
     }
 
     std::string mAuthority;
+    std::string mPath;
     std::future<Endpoints> mLookup;
     Phase mPhase = Phase::Connecting;
     beast::flat_buffer mInbox;

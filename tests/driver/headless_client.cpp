@@ -5,6 +5,22 @@
 #include <cmath>
 
 namespace qz::driver {
+namespace {
+
+class EchoSocket : public platform::WebSocket {
+public:
+    void send(std::string message) override {
+        mEvents.push_back({Kind::Message, std::move(message)});
+    }
+    void close() override { mEvents.push_back({Kind::Close}); }
+    std::vector<platform::WebSocketEvent> poll() override { return std::exchange(mEvents, {}); }
+
+private:
+    using Kind = platform::WebSocketEvent::Kind;
+    std::vector<platform::WebSocketEvent> mEvents{{Kind::Open}};
+};
+
+} // namespace
 
 HeadlessClient::HeadlessClient() {
     dropModules();
@@ -27,7 +43,19 @@ Client& HeadlessClient::client() {
     return *mClient;
 }
 
+showcase::Launcher& HeadlessClient::openShowcase() {
+    mOptions.startsGame = false;
+    client();
+    mOptions.startsGame = true;
+    mLauncher.reset();
+    mLauncher = std::make_unique<showcase::Launcher>(showcase::Settings{
+        .connect = [](const std::string&) { return std::make_unique<EchoSocket>(); }});
+    mLauncher->main();
+    return *mLauncher;
+}
+
 void HeadlessClient::stop() {
+    mLauncher.reset();
     mLink.drop(); // while the server still has the tables that it shares with the client
     mClient.reset();
 }

@@ -4,6 +4,7 @@
 #include "driver/memory_link.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "showcase/test.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -26,6 +27,8 @@ public:
     /// Starts the client if need be.
     Client& client();
     engine::Node& scene() { return client().director().scene(); }
+    /// Shows the showcase's launcher. A client that has not started yet starts without the game.
+    showcase::Launcher& openShowcase();
     /// Exits the client. The data folder and the server's accounts stay.
     void stop();
 
@@ -48,6 +51,7 @@ private:
     ClientOptions mOptions;
     std::unique_ptr<platform::Window> mWindow;
     std::unique_ptr<Client> mClient;
+    std::unique_ptr<showcase::Launcher> mLauncher;
 };
 
 } // namespace qz::driver

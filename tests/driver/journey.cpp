@@ -121,6 +121,7 @@ void Journey::runCommand(Words& words) {
         {"restart", &Journey::restart},
         {"open", &Journey::open},
         {"show", &Journey::show},
+        {"showcase", &Journey::openShowcase},
         {"set", &Journey::set},
         {"skip", &Journey::skip},
         {"give", &Journey::give},

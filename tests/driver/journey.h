@@ -79,6 +79,7 @@ private:
     void seed(Words& words);
     void restart(Words& words);
     void open(Words& words);
+    void openShowcase(Words& words);
     void show(Words& words);
     void set(Words& words);
     void skip(Words& words);

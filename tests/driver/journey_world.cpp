@@ -71,6 +71,11 @@ void Journey::restart(Words&) {
     beginAction();
 }
 
+void Journey::openShowcase(Words&) {
+    mGame.openShowcase();
+    beginAction();
+}
+
 void Journey::open(Words& words) {
     beginAction();
     layout_mgr::switchState(words.word());

@@ -42,7 +42,8 @@ Plan::Plan(const fs::path& source, const IconSet& icons)
       mMotions(source / "templates/motions", mPalette, icons),
       mParticles(source / "templates/particles", mPalette, icons),
       mSounds(source / "templates/sounds", mPalette, icons) {
-    addLayouts(source / "layouts");
+    addCopies(source, "layouts");
+    addCopies(source, "scripts");
     attempt([&] { addTables(source / "tables"); });
     for (const std::string& name : listFiles(source / "recipes")) {
         const fs::path file = source / "recipes" / name;
@@ -53,9 +54,10 @@ Plan::Plan(const fs::path& source, const IconSet& icons)
             mErrors.push_back(place + ": " + path + " has no recipe");
 }
 
-void Plan::addLayouts(const fs::path& folder) {
+void Plan::addCopies(const fs::path& source, const std::string& folderName) {
+    const fs::path folder = source / folderName;
     for (const std::string& name : listFiles(folder))
-        addBytes("layouts/" + name, (folder / name).string(), readFile(folder / name));
+        addBytes(folderName + "/" + name, (folder / name).string(), readFile(folder / name));
 }
 
 void Plan::addTables(const fs::path& folder) {

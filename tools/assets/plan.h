@@ -19,7 +19,7 @@ using Jobs = std::map<std::string, Job>;
 
 /// Reads a source folder and works out every file that is to be made from it.
 class Plan {
-  public:
+public:
     Plan(const std::filesystem::path& source, const IconSet& icons);
     Plan(const Plan&) = delete;
 
@@ -28,8 +28,8 @@ class Plan {
     /// Faulty recipes, which have no job.
     const Words& errors() const { return mErrors; }
 
-  private:
-    void addLayouts(const std::filesystem::path& folder);
+private:
+    void addCopies(const std::filesystem::path& source, const std::string& folderName);
     void addTables(const std::filesystem::path& folder);
     void addTable(const std::string& name, const std::string& place, const std::string& text);
     void addRecipes(const std::vector<Line>& lines);

@@ -6,7 +6,7 @@
 #include "core/trap.h"
 #include "engine/director.h"
 #include "engine/widgets/edit_box.h"
-#include "engine/widgets/layer.h"
+#include "engine/widgets/input_layers.h"
 #include "engine/widgets/scroller.h"
 
 namespace qz::engine {
@@ -224,8 +224,8 @@ void InputRouter::turnWheel(const platform::WheelEvent& wheel) {
 
 void InputRouter::type(const platform::InputEvent& event) {
     EditBox* box = focus();
-    if (!box)
-        return;
+    if (!box || std::holds_alternative<platform::AccelerationEvent>(event))
+        return InputLayer::broadcast(event);
     if (const auto* key = std::get_if<platform::KeyEvent>(&event))
         box->press(*key);
     else if (const auto* typed = std::get_if<platform::TextEvent>(&event))

@@ -13,7 +13,7 @@ class Widget;
 /// Carries the player's input to the controls of the running scene. The application owns one.
 class InputRouter {
 public:
-    /// Accelerometer samples are not its business, and are ignored.
+    /// Accelerometer samples, and keys that no edit box takes, go to the input layers.
     void handle(const platform::InputEvent& event);
 
     /// The edit box that typing goes to, if any.

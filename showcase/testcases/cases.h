@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/value.h"
+#include "showcase/test.h"
+
+/// Each case's test() builds its scene anew.
+namespace qz::showcase {
+
+namespace test_table_view {
+CaseScene test();
+}
+namespace test_swf_converter {
+CaseScene test();
+}
+namespace test_ribbon_streak {
+CaseScene test();
+}
+namespace test_builder_uiloader {
+CaseScene test(const Settings& settings);
+/// The description that the case builds.
+Value example();
+} // namespace test_builder_uiloader
+namespace test_battle_ation {
+CaseScene test();
+}
+namespace test_anim_button {
+CaseScene test();
+}
+namespace test_particles {
+CaseScene test();
+}
+
+/// A scene that holds only a grey background, for a new case to start from.
+class GreyScene : public engine::Node {
+public:
+    GreyScene();
+};
+
+/// Switches the game to the state, and shows its root scene.
+CaseScene showState(std::string_view state);
+
+} // namespace qz::showcase
