@@ -1,4 +1,5 @@
 option(MOONQUILL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(MOONQUILL_HOT_RELOAD "Let the running client take over edited code (docs/hot-reload.md)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,15 @@ if(MOONQUILL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(MOONQUILL_HOT_RELOAD AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    message(STATUS "The hot reload writes x86-64 jumps, so this build goes without it")
+    set(MOONQUILL_HOT_RELOAD OFF)
+endif()
+if(MOONQUILL_HOT_RELOAD)
+    # Room for a far jump before each function, and for a short one to it at the entry.
+    add_compile_options(-fpatchable-function-entry=16,14)
 endif()
 
 find_program(CCACHE ccache)

@@ -8,7 +8,7 @@ game_packages=(
     libsecret-1-dev libsodium-dev libspdlog-dev libsqlite3-dev libzip-dev nlohmann-json3-dev
     zlib1g-dev libbenchmark-dev libgmock-dev libgtest-dev
 )
-test_packages=(clang-format dbus gnome-keyring imagemagick sqlite3 xauth xdotool xvfb)
+test_packages=(clang-format dbus gnome-keyring imagemagick libdw-dev sqlite3 xauth xdotool xvfb)
 
 say() {
     printf '\n== %s\n' "$*"

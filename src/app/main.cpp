@@ -5,6 +5,10 @@
 #include "platform/credentials.h"
 #include "platform/window.h"
 
+#ifdef MOONQUILL_HOT_RELOAD
+#include "reload/terminal.h"
+#endif
+
 #include <CLI/CLI.hpp>
 
 namespace {
@@ -33,7 +37,15 @@ void play(const ClientOptions& options, const platform::WindowOptions& windowOpt
     platform::credentials::useKeyring(true);
     platform::Window window(windowOptions);
     Client client(options);
+#ifdef MOONQUILL_HOT_RELOAD
+    patch::Terminal terminal;
+    runMainLoop(window, client, [&terminal] {
+        terminal.poll();
+        return false;
+    });
+#else
     runMainLoop(window, client);
+#endif
 }
 
 } // namespace

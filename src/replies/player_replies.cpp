@@ -13,6 +13,7 @@
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
 #include "screens/battle/ui_combat.h"
+#include "screens/battle/ui_combatready.h"
 #include "screens/campaign/ui_challenge.h"
 #include "screens/campaign/ui_explore.h"
 #include "screens/campaign/ui_raid.h"
@@ -46,7 +47,7 @@ void merge(const PlayerView& update) {
 void onSyncPlrInfo(const Value& msg) {
     resetPlayer();
     merge(PlayerView(msg));
-    // PENDING(combatready): if loaded, updateDataImage().
+    layout_mgr::update(&CUiCombatReady::updateDataImage);
     layout_mgr::get<CUiBaseInfor>().onUpdataBaseInfor();
     layout_mgr::get<CUiStatus>().onUpdataInfor();
     if (player().lotteryTimes() > 0)
@@ -108,7 +109,8 @@ void onUpdatePlrInfo(const Value& msg) {
         layout_mgr::get<CUiActive>().updataActive();
     if (update.has(PlayerView::kLineupInfo) && layout_mgr::loaded("lineup"))
         layout_mgr::switchState("lineup");
-    // PENDING(combatready): if update has kLineupInfo and it is loaded, updateDataImage().
+    if (update.has(PlayerView::kLineupInfo))
+        layout_mgr::update(&CUiCombatReady::updateDataImage);
     if (update.has(PlayerView::kVip) || update.has(PlayerView::kAllRmb))
         layout_mgr::update(&CUiShopVip::refresh);
     if (update.has(PlayerView::kSkillInfo))

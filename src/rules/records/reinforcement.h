@@ -9,6 +9,14 @@ class ReinforcementView : public RecordView {
 public:
     using RecordView::RecordView;
 
+    static constexpr const char* kTypeId = "typeId";
+    static constexpr const char* kLv = "lv";
+    static constexpr const char* kFight = "fight";
+    static constexpr const char* kSpeed = "speed";
+    static constexpr const char* kPlayerName = "playerName";
+    static constexpr const char* kPlayerLv = "playerLv";
+    static constexpr const char* kGain = "gain";
+
     int typeId() const { return read(kTypeId).asInt(); }
     void setTypeId(int number) const { write(kTypeId, number); }
     int lv() const { return read(kLv).asInt(); }
@@ -23,15 +31,6 @@ public:
     void setPlayerLv(int number) const { write(kPlayerLv, number); }
     int gain() const { return read(kGain).asInt(); }
     void setGain(int number) const { write(kGain, number); }
-
-private:
-    static constexpr const char* kTypeId = "typeId";
-    static constexpr const char* kLv = "lv";
-    static constexpr const char* kFight = "fight";
-    static constexpr const char* kSpeed = "speed";
-    static constexpr const char* kPlayerName = "playerName";
-    static constexpr const char* kPlayerLv = "playerLv";
-    static constexpr const char* kGain = "gain";
 };
 
 /// By position, from 1.
