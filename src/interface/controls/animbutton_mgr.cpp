@@ -10,7 +10,7 @@ namespace {
 using engine::Widget;
 using engine::WidgetEvent;
 
-constexpr const char* kBackground = "showcase/images/null.png";
+constexpr const char* kBackground = "scripts/showcase/images/null.png";
 
 struct Subscription {
     std::optional<std::weak_ptr<const void>> holder;
