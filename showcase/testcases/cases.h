@@ -38,5 +38,8 @@ public:
 
 /// Switches the game to the state, and shows its root scene.
 CaseScene showState(std::string_view state);
+/// The same, after supplying what nothing in the game does: the first stage as the current battle,
+/// cards to borrow, and a lineup if nobody is signed in.
+CaseScene showFormation(std::string_view state);
 
 } // namespace qz::showcase
