@@ -3,6 +3,7 @@
 #include "rules/common_fun.h"
 #include "rules/equipment.h"
 #include "rules/heroes.h"
+#include "rules/titles.h"
 #include "server/role.h"
 #include "settings/growth_tables.h"
 #include "settings/player_tables.h"
@@ -39,14 +40,6 @@ std::map<PlayerBuffType, double> warSouls(const PlayerView& player) {
             effects[static_cast<PlayerBuffType>(id)] =
                 soul.lvInfo[player.skillInfo().at(id).lv()].value;
     return effects;
-}
-
-int titleSpeed(const PlayerView& player) {
-    int speed = 0;
-    for (const auto& [id, level] : player.titleInfo().entries())
-        if (const auto* levels = settings::PlayerTitles.find(id); levels && levels->contains(level))
-            speed += levels->at(level).speed;
-    return speed;
 }
 
 int seriesSpeed(const Role& role) {

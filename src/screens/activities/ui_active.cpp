@@ -14,6 +14,7 @@
 #include "rules/global.h"
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
+#include "screens/activities/activity_header.h"
 #include "screens/activities/ui_dine_together.h"
 #include "screens/activities/ui_listen_oracle.h"
 #include "screens/activities/ui_lucky_charm.h"
@@ -25,25 +26,8 @@ namespace {
 
 const layout_mgr::ScreenClass<CUiActive> kScreenClass("ui_active.CUiActive");
 
-constexpr double kIconSpacing = 6;
 constexpr double kActiveNodeWidth = 106;
 constexpr int kIconsInView = 4;
-
-/// A looping animation on an icon of the strip.
-struct IconMark {
-    const char* animation;
-    int tag;
-};
-constexpr IconMark kGlow{"images/effect/huodong_02/huodong_02.sam", 999};
-constexpr IconMark kRing{"images/effect/huodong_01/huodong_01.sam", 1000};
-
-void showMark(Widget& icon, const IconMark& mark, bool shown) {
-    if (!shown)
-        icon.removeChildByTag(mark.tag);
-    else if (!icon.childByTag(mark.tag))
-        common_fun::addLoopingEffect(icon, mark.animation, {50, 50}, zorder::EffectLayer0)
-            .setTag(mark.tag);
-}
 
 bool canCrossWormHole() {
     return player().lv() >= GameSet.ActivePlayerLv.WormHole && player().energy() > 0;
@@ -62,7 +46,7 @@ EatState stateOf(const global::HourWindow& window, int hour) {
 } // namespace
 
 CUiActive::CUiActive(const std::string& layout)
-    : CWidget(layout), mListView(bindList("list_view", "layouts/active_node.json", kIconSpacing,
+    : CWidget(layout), mListView(bindList("list_view", activity_header::kIconLayout, activity_header::kIconSpacing,
                                           &CUiActive::drawIcon, Direction::Horizontal)),
       mPageView(at<engine::PageView>("page_view")) {
     setTouthView(false);
@@ -128,10 +112,7 @@ void CUiActive::updataActive() {
 }
 
 void CUiActive::onPlayerInfor() {
-    const PlayerView me = player();
-    at("header.lv_count").setNumber(me.lv());
-    at("header.energy_count").setText(format("%d/%d", me.energy(), me.maxEnergy()));
-    at("header.stamina_count").setText(format("%d/%d", me.stamina(), me.maxStamina()));
+    activity_header::drawVitals(at("header"));
     mNodeActive = {daily_chances::canShakeMoneyTree(), CUiDineTogether::getCanEat(), false,
                    canCrossWormHole(), canLootSlave()};
 }
@@ -149,8 +130,7 @@ void CUiActive::drawIcon(Widget& slot, int index) {
     Widget& icon = slot.at("image");
     icon.setImage(global::activityIcon[index + 1]);
     slot.at("name").setText(kNames.at(entry));
-    showMark(icon, kGlow, mNodeActive.at(entry));
-    showMark(icon, kRing, index == toInt(mChoose));
+    activity_header::drawMarks(icon, mNodeActive.at(entry), index == toInt(mChoose));
 }
 
 void CUiActive::updateMealWindows() {

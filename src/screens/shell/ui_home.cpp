@@ -86,8 +86,7 @@ void onSoul() {
 }
 
 void onMap() {
-    // PENDING(title): instead of this switch, get it, onSwithState("icon_hero").
-    layout_mgr::switchState("ach_hero_icon");
+    layout_mgr::get<CUiTitle>().onSwithState("icon_hero");
 }
 
 void onAchievement() {
@@ -110,7 +109,7 @@ void onChat() {
 
 void onSign() {
     layout_mgr::switchState("weal");
-    // PENDING(weal): get it, onNote().
+    layout_mgr::get<CUiWeal>().onNote();
 }
 
 void onMsgMail() {

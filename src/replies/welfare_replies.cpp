@@ -1,0 +1,37 @@
+// The answers to the sign-in calendar and to the welfare bags.
+
+#include "interface/layout_mgr.h"
+#include "interface/prompt.h"
+#include "platform/clock.h"
+#include "replies/netclient.h"
+#include "replies/op_results.h"
+#include "rules/records/player.h"
+#include "rules/sign_in.h"
+#include "screens/activities/ui_weal.h"
+
+namespace qz::netclient {
+namespace {
+
+void onSignAddRet(const Value& msg) {
+    if (accepted(msg))
+        prompt::show(sign_in::rewardToast(msg["num"].asInt(), player().vip()));
+}
+
+void onGetWeakBagRet(const Value& msg) {
+    if (!accepted(msg) || !msg["id"].isNumber())
+        return;
+    const settings::WealBagRow& bag = settings::WealBag.at(msg["id"].asInt());
+    player().wealInfo().get().set(bag.id, platform::clock::now());
+    auto& screen = layout_mgr::get<CUiWeal>();
+    screen.onBagInfo(bag);
+    screen.refresh();
+}
+
+const Replies kReplies{
+    {"SC_SignAddRet", onSignAddRet},
+    {"SC_SignPrizeRet", onOpResult},
+    {"SC_GetWealBagRet", onGetWeakBagRet},
+};
+
+} // namespace
+} // namespace qz::netclient

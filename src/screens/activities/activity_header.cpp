@@ -1,0 +1,42 @@
+#include "screens/activities/activity_header.h"
+
+#include "core/format.h"
+#include "interface/common_fun_display.h"
+#include "interface/zorder.h"
+#include "rules/records/player.h"
+
+namespace qz::activity_header {
+namespace {
+
+/// A looping animation on an icon of the strip.
+struct IconMark {
+    const char* animation;
+    int tag;
+    int z;
+};
+constexpr IconMark kGlow{"images/effect/huodong_02/huodong_02.sam", 999, zorder::EffectLayer1};
+constexpr IconMark kRing{"images/effect/huodong_01/huodong_01.sam", 1000, zorder::EffectLayer0};
+
+void showMark(Widget& icon, const IconMark& mark, bool shown) {
+    if (!shown)
+        icon.removeChildByTag(mark.tag);
+    else if (!icon.childByTag(mark.tag))
+        common_fun::addLoopingEffect(icon, mark.animation, icon.size().centre(), mark.z)
+            .setTag(mark.tag);
+}
+
+} // namespace
+
+void drawVitals(Widget& header) {
+    const PlayerView me = player();
+    header.at("lv_count").setNumber(me.lv());
+    header.at("energy_count").setText(format("%d/%d", me.energy(), me.maxEnergy()));
+    header.at("stamina_count").setText(format("%d/%d", me.stamina(), me.maxStamina()));
+}
+
+void drawMarks(Widget& icon, bool glows, bool chosen) {
+    showMark(icon, kGlow, glows);
+    showMark(icon, kRing, chosen);
+}
+
+} // namespace qz::activity_header

@@ -1,0 +1,15 @@
+// The component `ActivityHeader`: the player's level and vitals beside a strip of icons.
+#pragma once
+
+#include "interface/widget.h"
+
+namespace qz::activity_header {
+
+inline constexpr const char* kIconLayout = "layouts/active_node.json";
+inline constexpr double kIconSpacing = 6;
+
+void drawVitals(Widget& header);
+/// An icon of the strip glows while it holds something to take, and is ringed while it is chosen.
+void drawMarks(Widget& icon, bool glows, bool chosen);
+
+} // namespace qz::activity_header
