@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/area.h"
+#include "server/arena.h"
 #include "server/friends.h"
 #include "settings/scene_tables.h"
 
@@ -29,12 +30,12 @@ int chaptersCleared(const PlayerView& player) {
     return cleared;
 }
 
-/// Nothing for a player who is not on the arena's ladder.
-std::optional<std::int64_t> standing(const Role& role, TitleTrack track) {
+/// What the levels of a track are measured by; 0 before the player has begun on it.
+std::int64_t standing(const Role& role, TitleTrack track) {
     switch (track) {
     case TitleTrack::Vip: return role.player().vip();
     case TitleTrack::Stages: return chaptersCleared(role.player());
-    case TitleTrack::Arena: return std::nullopt; // PENDING(athletics): the player's rank.
+    case TitleTrack::Arena: return arenaRank(role);
     default:
         return titleProgress(track, role.player(), role.collection(),
                              static_cast<int>(friendIds(role).size()));
@@ -43,12 +44,12 @@ std::optional<std::int64_t> standing(const Role& role, TitleTrack track) {
 
 int levelEarned(const Role& role, const Levels& levels) {
     const TitleTrack track = trackOf(levels.at(1));
-    const std::optional<std::int64_t> reached = standing(role, track);
-    if (!reached)
+    const std::int64_t reached = standing(role, track);
+    if (reached == 0)
         return 0;
     int earned = 0;
     for (const auto& [level, row] : levels)
-        if (track == TitleTrack::Arena ? *reached <= row.condValue : *reached >= row.condValue)
+        if (track == TitleTrack::Arena ? reached <= row.condValue : reached >= row.condValue)
             earned = level;
     return earned;
 }

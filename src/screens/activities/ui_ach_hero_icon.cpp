@@ -76,6 +76,7 @@ void CUiAchHeroIcon::onIconHeroInit() {
         for (const int sceneId : scenesOf(world))
             if (isComplete(sceneId))
                 bonus += settings::Scene.at(sceneId).prizeSpeed;
+        at(format("scene_%d.name", world)).setText(settings::ExploreScene.at(world).name);
         at(format("speed_%d.speed_pt", world)).setText(format("+%d", bonus));
     }
     selectTab(kWorldTabs, 0);

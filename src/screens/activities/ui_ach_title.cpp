@@ -14,6 +14,7 @@
 #include "screens/activities/ui_active.h"
 #include "screens/activities/ui_title.h"
 #include "screens/items/bag_list.h"
+#include "screens/store/ui_shop.h"
 #include "screens/social/ui_friend.h"
 #include "settings/shop_tables.h"
 
@@ -163,7 +164,7 @@ void CUiAchTitle::onTitleObtain() {
     switch (trackOf(titleAt(mTitleInfoId, 1))) {
     case TitleTrack::None: break;
     case TitleTrack::Vip:
-        // PENDING(shop): the shop frame's switchPanel("vip").
+        CUiShop::switchPanel("vip");
         break;
     case TitleTrack::Stages:
     case TitleTrack::Stars: layout_mgr::switchState("explore"); break;

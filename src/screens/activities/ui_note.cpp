@@ -13,6 +13,7 @@
 #include "rules/records/player.h"
 #include "rules/sign_in.h"
 #include "screens/items/bag_list.h"
+#include "screens/store/ui_shop.h"
 
 namespace qz {
 namespace {
@@ -193,7 +194,7 @@ void CUiNote::onEnterMend() {
 }
 
 void CUiNote::onTop_up() {
-    // PENDING(shop): the shop frame's switchPanel("purchase").
+    CUiShop::switchPanel("purchase");
     onCloseMsgBox();
 }
 

@@ -15,6 +15,8 @@
 #include "rules/global.h"
 #include "rules/records/player.h"
 #include "screens/activities/ui_active.h"
+#include "screens/activities/ui_title.h"
+#include "screens/activities/ui_weal.h"
 #include "screens/shell/home_board.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/shortcuts.h"
