@@ -44,6 +44,8 @@ public:
     /// Draws another file wherever this node would draw `original`, which is the full path or the
     /// bare file name of one of its images.
     void replaceImage(std::string_view original, std::string_view replacement);
+    /// What it draws with, replacements included.
+    const std::vector<Image>& images() const { return mImages; }
 
     /// Called at each end of a section, looped or not. Handlers may play, stop or remove the node.
     void onSectionEnd(SectionEndHandler handler) { mOnSectionEnd = std::move(handler); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/sprite.h"
-#include "engine/widgets/widget.h"
+#include "engine/widgets/controls.h"
 
 namespace qz::common_fun {
 namespace {
@@ -11,6 +11,16 @@ namespace {
 using engine::Animation;
 
 constexpr double kFull = 100;
+/// The purple of names is too dark for the night panels, and is set off by a pale outline.
+constexpr engine::Color kPurpleOutline{228, 214, 255};
+
+void setNameOutline(engine::TextLabel& label, Quality quality) {
+    engine::TextStyle style = label.style();
+    style.outlineColor =
+        quality == Quality::Purple ? kPurpleOutline : engine::TextStyle{}.outlineColor;
+    if (style != label.style())
+        label.setStyle(style);
+}
 
 Animation& start(engine::Owned<Animation> animation, engine::Node& parent, engine::Vec2 position,
                  int z, Animation::Playback playback) {
@@ -30,6 +40,8 @@ void setNameColor(engine::Node& sender, Quality quality) {
     const egame::Rgb* color = egame::colorOf(quality);
     if (!color)
         return;
+    if (auto* label = dynamic_cast<engine::TextLabel*>(&sender))
+        setNameOutline(*label, quality);
     if (auto* control = dynamic_cast<engine::Widget*>(&sender))
         control->setColor(toColor(*color));
     else

@@ -6,6 +6,7 @@
 #include "core/strings.h"
 #include "driver/headless_client.h"
 #include "driver/probe.h"
+#include "engine/animation.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/list_view.h"
 #include "interface/controls/novice_guide.h"
@@ -60,6 +61,13 @@ Value firstItemOfKind(std::string_view typeId) {
     return bag(row.itemClass).findType(row.id).value();
 }
 
+std::string imagePaths(const engine::Animation& animation) {
+    std::string paths;
+    for (const engine::Image& image : animation.images())
+        paths += image.path() + " ";
+    return paths;
+}
+
 using Game = HeadlessClient;
 using Name = const std::string&;
 
@@ -68,7 +76,8 @@ const std::map<std::string, Value (*)(Game&, Name)> kReadings = {
      [](Game& game, Name target) -> Value { return probe::textOf(existing(game, target)); }},
     {"image",
      [](Game& game, Name target) -> Value {
-         return existing<Widget>(game, target).image().path();
+         const auto* animation = dynamic_cast<const engine::Animation*>(&existing(game, target));
+         return animation ? imagePaths(*animation) : existing<Widget>(game, target).image().path();
      }},
     {"percent",
      [](Game& game, Name target) -> Value {

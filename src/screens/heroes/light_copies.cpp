@@ -20,6 +20,7 @@ void setLightCopies(engine::Node& picture, const std::string& image, int count) 
 
 void runLightCopies(const engine::Node& picture, const engine::Action& action) {
     for (int tag = 1; engine::Node* copy = picture.childByTag(tag); ++tag) {
+        copy->stopAllActions();
         copy->setVisible(true);
         copy->run(action);
     }

@@ -5,6 +5,7 @@
 #include "engine/action.h"
 #include "engine/sprite.h"
 #include "interface/common_fun_display.h"
+#include "interface/inner_popup.h"
 #include "interface/item_icon.h"
 #include "interface/layout_mgr.h"
 #include "interface/scene.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace engine;
 
-/// The z of the screens that cover the bars.
-constexpr int kAboveScreens = 40;
 constexpr Vec2 kCentre{320, 480};
 constexpr double kRowScale = 0.3;
 constexpr double kBagScale = 0.2;
@@ -59,7 +58,7 @@ void drawSoulRow(Widget& row, const growth::SoulStack& stack, int universal) {
 
 Recruiter::Recruiter(const Widget& screen, int effectLayer, std::function<void()> onDone)
     : mGetMessage(screen.at("get_message")), mOnDone(std::move(onDone)),
-      mLayer(scene::instance().adopt(make<Node>(), kAboveScreens + effectLayer)),
+      mLayer(scene::instance().adopt(make<Node>(), InnerPopup::kOverBars + effectLayer)),
       mAnim(mLayer->adopt(common_fun::getFlashAnim("images/effect/zhaomu/zhaomu.sam", false),
                           zorder::EffectLayer0)) {
     mAnim->setPosition(kCentre);

@@ -10,6 +10,7 @@
 #include "interface/zorder.h"
 #include "rules/global.h"
 #include "rules/heroes.h"
+#include "screens/heroes/hero_stage.h"
 #include "screens/heroes/ui_lineup_list.h"
 #include "settings/growth_tables.h"
 
@@ -45,9 +46,7 @@ ItemView previewOf(const settings::ItemRow& hero) {
 
 CUiHeroInfo::CUiHeroInfo(const std::string& layout)
     : CWidget(layout), mSkillinfor(*this, "view.Panel"), mEquipinfor(*this, "view.Panel") {
-    at("attack").setImage(global::developAttrImage.attack);
-    at("defense").setImage(global::developAttrImage.defense);
-    at("blood").setImage(global::developAttrImage.blood);
+    drawStatIcons(*this);
     common_fun::addLoopingEffect(at("view.Panel"), kTalentHint, kTalentHintPosition,
                                  zorder::EffectLayer0);
 

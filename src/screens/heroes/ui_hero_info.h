@@ -60,6 +60,8 @@ private:
     void bindSlots();
     void drawSlots();
     void drawSlot(CardEquipPos slot);
+    /// Covers the empty slots that cannot be filled, and marks those that can.
+    void onResetSkill();
     void onCloseBox();
     void onInnateSkill();
     void onLineupinfo(CardEquipPos slot);

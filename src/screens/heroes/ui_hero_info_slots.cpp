@@ -92,6 +92,7 @@ void CUiHeroInfo::drawSlots() {
               card.geniusSkill().lv());
     for (const CardEquipPos slot : fitting::kSlots)
         drawSlot(slot);
+    onResetSkill();
 }
 
 void CUiHeroInfo::drawSlot(CardEquipPos slot) {
@@ -106,10 +107,17 @@ void CUiHeroInfo::drawSlot(CardEquipPos slot) {
         drawFilled(widget, rowOf(item));
         drawForge(widget.at("prop"), item.forge());
     }
-    const bool isClosed = !item && !mEditing;
-    at(format("becloud_%s", look.widget)).setVisible(isClosed);
-    widget.setTouchEnabled(!isClosed);
-    widget.at("fillable").setVisible(!item && mEditing);
+}
+
+void CUiHeroInfo::onResetSkill() {
+    for (const CardEquipPos slot : fitting::kSlots) {
+        const char* name = kSlotLooks.at(slot).widget;
+        const bool isEmpty = !itemIn(slot);
+        const bool isClosed = isEmpty && !mEditing;
+        at(format("becloud_%s", name)).setVisible(isClosed);
+        at(name).setTouchEnabled(!isClosed);
+        at(name).at("fillable").setVisible(isEmpty && mEditing);
+    }
 }
 
 void CUiHeroInfo::onCloseBox() {

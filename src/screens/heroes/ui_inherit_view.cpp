@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "base/log.h"
-#include "engine/action.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
-#include "interface/zorder.h"
 #include "network/network_mgr.h"
 #include "rules/global.h"
 #include "rules/growth.h"
@@ -43,8 +40,6 @@ constexpr std::string_view kNoRuneQuestion = "缺少道具：传承符！是否�
 constexpr PlateNames kHeroPlate{"hero_name", "hero_quality", "hero_grade", "elemnt"};
 constexpr PlateNames kFodderPlate{"inherit_name", "inherit_quality", "inherit_grade",
                                   "inherit_elemnt"};
-constexpr double kPopInScale = 0.1;
-constexpr double kPopInTime = 0.2;
 
 bool hasRune() {
     return kNormalRune.held() > 0 || kPerfectRune.held() > 0;
@@ -54,8 +49,7 @@ bool hasRune() {
 
 CUiInheritView::CUiInheritView(const std::string& layout)
     : CWidget(layout), mStage(*this),
-      mRuneChooser(
-          root().adopt(engine::loadLayout("layouts/inherit_choose_card.json"), zorder::Notify)) {
+      mRuneChooser(*this, root(), "layouts/inherit_choose_card.json") {
     drawStatIcons(at("result_panel"));
     onTap("card_image", &CUiInheritView::onRunePlace);
     onTap("inherit_Hero", &CUiInheritView::onFodderPlace);
@@ -74,7 +68,7 @@ void CUiInheritView::enter(const std::string&, const std::string&) {
 void CUiInheritView::reset() {
     mInheritChooseHero = 0;
     mIsUseHighCard = true;
-    mRuneChooser.setVisible(false);
+    mRuneChooser.hide();
     for (const char* name : {"inherit_attr_panel.stars", "result_panel", "inherit_result_prmpt"})
         at(name).setVisible(false);
     for (const char* name : {"view_infor", "inherit_attr_panel"})
@@ -155,10 +149,7 @@ void CUiInheritView::onRunePlace() {
     } else {
         drawRuneOffer(kNormalRune);
         drawRuneOffer(kPerfectRune);
-        mRuneChooser.setVisible(true);
-        Widget& box = mRuneChooser.at("choose_panel");
-        box.setScale(kPopInScale);
-        box.run(engine::scaleTo(kPopInTime, 1));
+        mRuneChooser.popIn("choose_panel");
     }
 }
 
@@ -173,7 +164,7 @@ void CUiInheritView::onUseRune(const Rune* rune) {
 }
 
 void CUiInheritView::closeRuneChooser() {
-    mRuneChooser.setVisible(false);
+    mRuneChooser.hide();
     setInheritLv();
 }
 

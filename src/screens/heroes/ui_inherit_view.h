@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/value.h"
-#include "interface/widget.h"
+#include "interface/inner_popup.h"
 #include "network/request_lock.h"
 #include "rules/records/item.h"
 #include "screens/heroes/inherit_stage.h"
@@ -41,7 +41,7 @@ private:
     const Rune& chosenRune() const;
 
     InheritStage mStage;
-    Widget& mRuneChooser;
+    InnerPopup mRuneChooser;
     RequestLock mRequest;
     /// The fodder's bag key, or 0.
     int mInheritChooseHero = 0;

@@ -6,7 +6,6 @@
 #include "consts/game_set.h"
 #include "core/format.h"
 #include "engine/action.h"
-#include "engine/sprite.h"
 #include "engine/widgets/layout_loader.h"
 #include "interface/common_fun_display.h"
 #include "interface/controls/novice_guide.h"
@@ -15,6 +14,7 @@
 #include "interface/zorder.h"
 #include "network/network_mgr.h"
 #include "rules/heroes.h"
+#include "screens/heroes/light_copies.h"
 #include "screens/heroes/lineup_card.h"
 #include "screens/heroes/ui_hero_info.h"
 #include "screens/heroes/ui_lineup_list.h"
@@ -57,16 +57,9 @@ void playArrival(Widget& image, const settings::ItemRow& hero) {
     image.stopAllActions();
     image.setScale(kArrivalScale);
     image.run(engine::scaleTo(kArrivalSeconds, kCardScale));
-    for (int number = 1; number <= kArrivalFlashes; ++number) {
-        image.removeChildByTag(number);
-        auto& flash = image.adopt(engine::make<engine::Sprite>(hero.image), number);
-        flash.setTag(number);
-        flash.setAnchor(engine::kAnchorBottomLeft);
-        flash.setAdditive(true);
-        flash.setOpacity(0);
-        flash.run(engine::sequence(engine::fadeIn(kArrivalSeconds),
-                                   engine::fadeOut(kArrivalSeconds), engine::removeSelf()));
-    }
+    setLightCopies(image, hero.image, kArrivalFlashes);
+    runLightCopies(image, engine::sequence(engine::fadeIn(kArrivalSeconds),
+                                           engine::fadeOut(kArrivalSeconds), engine::hide()));
 }
 
 bool isTap(const Widget& area) {

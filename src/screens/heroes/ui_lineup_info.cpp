@@ -75,6 +75,7 @@ void CUiLineupInfo::onSwitchType(int tab) {
             const int scope = toInt(rowOf(book).type);
             return scope != settings::kEmptyCell && (tab == kAllTab || scope == tab);
         });
+    at("empty").setVisible(mSkilllist.empty());
     mSkillview.initChildWithDataLength(std::ssize(mSkilllist), true);
 }
 

@@ -42,6 +42,7 @@ void CUiLineupList::onSwitchType(int tab) {
         bag(ItemType::Card), bag_order::cardList, [tab](const ItemView& card) {
             return tab == kAllTab || toInt(rowOf(card).heroType()) == tab;
         });
+    at("empty").setVisible(mHeroList.empty());
     mView.initChildWithDataLength(std::ssize(mHeroList), true);
 }
 

@@ -47,8 +47,8 @@ void UniversalChipPopup::show(const settings::ItemRow& chip) {
     drawItemIcon(at("chip"), chip.id);
     drawItemName(at("name"), chip);
     at("desc").setText(chip.desc);
-    mRoot.setVisible(true);
-    infor::skillInforMove(mRoot);
+    open();
+    infor::skillInforMove(root());
 }
 
 CUiSpiritList::CUiSpiritList(const std::string& layout)

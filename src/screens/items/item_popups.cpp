@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "core/format.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/controls/infor.h"
 #include "interface/item_icon.h"
-#include "interface/zorder.h"
 #include "rules/global_resources.h"
 #include "settings/item_tables.h"
 #include "settings/skill_tables.h"
@@ -64,27 +62,22 @@ void drawForge(Widget& label, int forge) {
 
 ItemPopup::ItemPopup(CWidget& screen, std::string_view host, const char* layout,
                      std::function<void()> onClosed)
-    : mRoot(screen.at(host).adopt(engine::loadLayout(layout), zorder::Notify)) {
+    : InnerPopup(screen, screen.at(host), layout) {
     const auto close = [this, onClosed = std::move(onClosed)] {
         hide();
         if (onClosed)
             onClosed();
     };
     for (const char* name : {"enter", "close", "lineup_ensure"}) {
-        if (Widget* button = mRoot.find(name))
+        if (Widget* button = root().find(name))
             screen.onTap(button, close);
     }
     offer({"enter"});
-    hide();
-}
-
-void ItemPopup::hide() {
-    mRoot.setVisible(false);
 }
 
 void ItemPopup::offer(std::initializer_list<std::string_view> buttons) {
     for (const std::string_view name : {"enter", "lineup_ensure", "lineup_change", "up_grade"}) {
-        if (Widget* button = mRoot.find(name))
+        if (Widget* button = root().find(name))
             button->setVisible(std::ranges::find(buttons, name) != buttons.end());
     }
 }
@@ -93,15 +86,15 @@ SkillPopup::SkillPopup(CWidget& screen, std::string_view host, std::function<voi
     : ItemPopup(screen, host, "layouts/skill_infor.json", std::move(onClosed)) {}
 
 void SkillPopup::show(int typeId, int lv, PercentBy percentBy) {
-    drawHeading(mRoot, "image", settings::Item.at(typeId));
+    drawHeading(root(), "image", settings::Item.at(typeId));
     const SkillTexts texts = skillTexts(typeId, lv, percentBy);
     at("grade_count").setNumber(lv);
     at("probality_count").setText(texts.rate);
     at("exp").setText(texts.label);
     at("exp_max").setText(texts.value);
 
-    mRoot.setVisible(true);
-    infor::skillInforMove(mRoot);
+    open();
+    infor::skillInforMove(root());
 }
 
 EquipPopup::EquipPopup(CWidget& screen, std::string_view host, std::function<void()> onClosed)
@@ -109,15 +102,15 @@ EquipPopup::EquipPopup(CWidget& screen, std::string_view host, std::function<voi
 
 void EquipPopup::show(const Facts& piece) {
     const settings::ItemRow& row = settings::Item.at(piece.typeId);
-    drawHeading(mRoot, "equip_image", row);
+    drawHeading(root(), "equip_image", row);
     at("grade_count").setNumber(row.limitLv);
     at("attack").setText(wideAttrLabel(row.equipPoint));
     at("atttack_count").setNumber(piece.attr);
     at("speed_count").setNumber(piece.speed);
     drawForge(at("forge"), piece.forge);
 
-    mRoot.setVisible(true);
-    infor::euqipInforMove(mRoot);
+    open();
+    infor::euqipInforMove(root());
 }
 
 void EquipPopup::show(const ItemView& piece) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "interface/widget.h"
+#include "interface/inner_popup.h"
 #include "rules/records/item.h"
 
 namespace qz {
@@ -29,26 +29,18 @@ std::string_view shortAttrLabel(EquipPoint point);
 /// "+3"; hidden at 0.
 void drawForge(Widget& label, int forge);
 
-/// A popup inside a screen, which holds it as a member. It starts hidden, offers `enter` alone,
-/// and is closed by that button and by its cross.
-class ItemPopup {
+/// The detail of an item. It offers `enter` alone at first, and is closed by that button and by its
+/// cross.
+class ItemPopup : public InnerPopup {
 public:
-    ItemPopup(const ItemPopup&) = delete;
-    ItemPopup& operator=(const ItemPopup&) = delete;
-
-    void hide();
-    bool isOpen() const { return mRoot.isVisible(); }
     /// Shows these of the buttons `enter`, `lineup_ensure` (skills only), `lineup_change` and
     /// `up_grade`, and hides the others. The screen binds the last two.
     void offer(std::initializer_list<std::string_view> buttons);
-    Widget& at(std::string_view path) const { return mRoot.at(path); }
 
 protected:
     ItemPopup(CWidget& screen, std::string_view host, const char* layout,
               std::function<void()> onClosed);
     ~ItemPopup() = default;
-
-    Widget& mRoot;
 };
 
 class SkillPopup : public ItemPopup {

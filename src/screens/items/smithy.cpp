@@ -140,7 +140,7 @@ RecipeSheet::RecipeSheet(CWidget& screen) : mScreen(screen), mEquip(screen.at("e
     for (int place = 1; place <= kMaterialPlaces; ++place)
         mMaterilNode.push_back(&screen.at(format("material.%d", place)));
     hidePiece();
-    drawMaterials({});
+    onAddEuqipMaterial({});
 }
 
 void RecipeSheet::drawPiece(const settings::ItemRow& kind, double attr, double speed,
@@ -162,7 +162,7 @@ void RecipeSheet::hidePiece() const {
     mScreen.at("make_equip").setVisible(false);
 }
 
-void RecipeSheet::drawMaterials(const equipment::Quote& quote) const {
+void RecipeSheet::onAddEuqipMaterial(const equipment::Quote& quote) const {
     const std::size_t shown = std::min(quote.materials.size(), mMaterilNode.size());
     for (std::size_t place = 0; place < mMaterilNode.size(); ++place) {
         Widget& control = *mMaterilNode[place];

@@ -76,7 +76,7 @@ public:
 
     void drawPiece(const settings::ItemRow& kind, double attr, double speed, int forge) const;
     void hidePiece() const;
-    void drawMaterials(const equipment::Quote& quote) const;
+    void onAddEuqipMaterial(const equipment::Quote& quote) const;
 
 private:
     CWidget& mScreen;

@@ -83,7 +83,7 @@ void CUiEquipMake::onUpdataEuqipUpGradeInfo(int row) {
     mQuote = equipment::quoteMake(bags(), blueprint().typeId());
     mSheet.piece().hover();
     drawProduct();
-    mSheet.drawMaterials(mQuote);
+    mSheet.onAddEuqipMaterial(mQuote);
     drawButtons();
 }
 
@@ -116,9 +116,13 @@ void CUiEquipMake::onGoldMake() {
         return;
     if (mQuote.isShort())
         prompt::equipMakePrompt("是否愿意花费星元制作!", mQuote.rmb, this,
-                                {.enter = [this] { send(MakeEquipType::Rmb); }});
+                                {.enter = [this] { onEquipMakeWindowEnter(); }});
     else
         prompt::show("装备材料充足,可以直接选择普通制作!");
+}
+
+void CUiEquipMake::onEquipMakeWindowEnter() {
+    send(MakeEquipType::Rmb);
 }
 
 void CUiEquipMake::onMoneyMake() {

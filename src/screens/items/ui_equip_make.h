@@ -30,6 +30,7 @@ private:
 
     void onSource(std::size_t place);
     void onGoldMake();
+    void onEquipMakeWindowEnter();
     void onMoneyMake();
     bool passesProductGate() const;
     void send(MakeEquipType type);

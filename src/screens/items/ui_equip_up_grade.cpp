@@ -13,12 +13,16 @@ namespace {
 
 const layout_mgr::ScreenClass<CUiEquipUpGrade> kScreenClass("ui_equip_up_grade.CUiEquipUpGrade");
 
+void onUpGradeExit() {
+    layout_mgr::switchState("equip_list");
+}
+
 } // namespace
 
 CUiEquipUpGrade::CUiEquipUpGrade(const std::string& layout) : CWidget(layout), mSheet(*this) {
     onTap("gold", &CUiEquipUpGrade::onGoldUpGrade);
     onTap("money", &CUiEquipUpGrade::onMoneyUpGrade);
-    onTap("close", [] { layout_mgr::switchState("equip_list"); });
+    onTap("close", onUpGradeExit);
     for (std::size_t place = 0; place < mSheet.materials().size(); ++place)
         onTap(mSheet.materials()[place], &CUiEquipUpGrade::onSource, place);
 }
@@ -34,7 +38,7 @@ void CUiEquipUpGrade::onUpdataEuqipUpGradeInfo(int row) {
     mQuote = equipment::quoteUpgrade(bags(), shown);
     mSheet.piece().sway();
     mSheet.drawPiece(rowOf(shown), shown.attr(), shown.speed(), shown.forge());
-    mSheet.drawMaterials(mQuote);
+    mSheet.onAddEuqipMaterial(mQuote);
     drawButtons();
 }
 

@@ -32,15 +32,15 @@ void CUiSellingList::onUpdataSellRet() {
 
 void CUiSellingList::showList(bool fromTop) {
     onReSet();
-    drawStage(Stage::Start);
     mRows = listedKeys();
+    drawStage(Stage::Start);
     mListView.initChildWithDataLength(std::ssize(mRows), fromTop);
 }
 
 void CUiSellingList::showSellList(bool fromTop) {
     mChooseSell.clear();
-    drawStage(Stage::ReadySell);
     mSellRows = sellableKeys();
+    drawStage(Stage::ReadySell);
     mListSellView.initChildWithDataLength(std::ssize(mSellRows), fromTop);
 }
 
@@ -48,6 +48,8 @@ void CUiSellingList::drawStage(Stage stage) {
     const bool selling = stage != Stage::Start;
     mListView.setVisible(!selling);
     mListSellView.setVisible(selling);
+    at("empty").setVisible(!selling && mRows.empty());
+    at("nothing_to_sell").setVisible(selling && mSellRows.empty());
     at(mParts.hint).setVisible(!selling);
     at(mParts.sellHint).setVisible(selling);
     at("sell_panel.sell_out").setVisible(!selling);

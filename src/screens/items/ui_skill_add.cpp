@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
 #include "screens/items/bag_list.h"
@@ -25,9 +24,7 @@ CUiSkillAdd::CUiSkillAdd(const std::string& layout)
 }
 
 void CUiSkillAdd::onUpdataSkillMaterialListView(std::vector<int> lastSkill) {
-    const bool guided = novice_guide::running() || novice_guide::isGuidedBuzy();
-    for (Widget* row : mListView.slots())
-        row->at("choose").setSendEvent(!guided);
+    holdStillWhileGuided(mListView, "choose");
     mTrueSkill = std::move(lastSkill);
     mChooseSkill.clear();
     drawConfirmButton();

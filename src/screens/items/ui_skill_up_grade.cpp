@@ -64,6 +64,7 @@ CUiSkillUpGrade::CUiSkillUpGrade(const std::string& layout)
       mBigLevelUp(addEffect(at("lable"), "images/effect/datisheng/datisheng.sam")),
       mSmallLevelUp(addEffect(at("lable"), "images/effect/tisheng/tisheng.sam")),
       mDevourBurst(addEffect(root(), "images/effect/jinengshengji_1/jinengshengji_1.sam")) {
+    mBigLevelUp.setName("big_level_up");
     onTap("add", &CUiSkillUpGrade::onAdd);
     onTap("up_grade", &CUiSkillUpGrade::onUpGrade);
     onTap("exit", &CUiSkillUpGrade::onExit);

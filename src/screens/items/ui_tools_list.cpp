@@ -1,8 +1,6 @@
 #include "screens/items/ui_tools_list.h"
 
 #include "core/format.h"
-#include "engine/action.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/controls/infor.h"
 #include "interface/item_icon.h"
 #include "interface/layout_mgr.h"
@@ -23,9 +21,6 @@ namespace qz {
 namespace {
 
 const layout_mgr::ScreenClass<CUiToolsList> kScreenClass("ui_tools_list.CUiToolsList");
-
-constexpr double kRenameStartScale = 0.1;
-constexpr double kRenameGrowthSeconds = 0.2;
 
 bool isListed(const ItemView& prop) {
     const ToolUseType use = rowOf(prop).useType;
@@ -80,11 +75,11 @@ ToolPopup::ToolPopup(CWidget& screen, std::string_view host)
 
 void ToolPopup::show(const ItemView& prop) {
     const settings::ItemRow& kind = rowOf(prop);
-    drawItemIcon(mRoot, kind.id);
+    drawItemIcon(root(), kind.id);
     at("tools_image").setImage(kind.icon);
     at("desc").setText(kind.desc);
-    mRoot.setVisible(true);
-    infor::toolsInforMove(mRoot);
+    open();
+    infor::toolsInforMove(root());
 }
 
 CUiToolsList::CUiToolsList(const std::string& layout)
@@ -94,15 +89,14 @@ CUiToolsList::CUiToolsList(const std::string& layout)
                       .hint = "describe_panel_view",
                       .sellHint = "describe_panel"}),
       mToolsInfor(*this, "tools_panel"),
-      mRename(at("tools_panel").adopt(engine::loadLayout("layouts/rename.json"))) {
+      mRename(*this, at("tools_panel"), "layouts/rename.json") {
     onRowTap(mListView, "tools", &CUiToolsList::onToolsInfor);
     onRowTap(mListView, "make", &CUiToolsList::onMake);
     onRowTap(mListView, "use", &CUiToolsList::onUse);
     // There is no request that opens a prop.
     onRowTap(mListView, "open", [](int) {});
     onTap(mRename.at("rename.enter"), &CUiToolsList::onRename);
-    onTap(mRename.at("rename.cancle"), [this] { mRename.setVisible(false); });
-    mRename.setVisible(false);
+    onTap(mRename.at("rename.cancle"), [this] { mRename.hide(); });
 }
 
 std::vector<int> CUiToolsList::listedKeys() const {
@@ -111,7 +105,7 @@ std::vector<int> CUiToolsList::listedKeys() const {
 
 void CUiToolsList::onReSet() {
     mToolsInfor.hide();
-    mRename.setVisible(false);
+    mRename.hide();
     mStaminaRequest.release();
     mEnergyRequest.release();
     mRenameRequest.release();
@@ -157,10 +151,7 @@ void CUiToolsList::onUse(int index) {
 
 void CUiToolsList::openRename() {
     mRename.at("name").setText("");
-    mRename.setVisible(true);
-    Widget& box = mRename.at("rename");
-    box.setScale(kRenameStartScale);
-    box.run(engine::scaleTo(kRenameGrowthSeconds, 1));
+    mRename.popIn("rename");
 }
 
 void CUiToolsList::onRename() {

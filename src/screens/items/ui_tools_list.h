@@ -38,7 +38,7 @@ private:
     void onRename();
 
     ToolPopup mToolsInfor;
-    Widget& mRename;
+    InnerPopup mRename;
     /// One request of each kind may be out.
     RequestLock mStaminaRequest;
     RequestLock mEnergyRequest;
