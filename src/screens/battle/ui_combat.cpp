@@ -189,7 +189,8 @@ void CUiCombat::combatEnd(double delay) {
 void CUiCombat::stopPlayback() {
     mPlayback->dialogue.reset();
     mPlayback->sequencer.clearData();
-    mPlayback->layer.removeLayer();
+    if (mPlayback->layer.exists())
+        mPlayback->layer.removeLayer();
     mPlayback->stage.stop();
 }
 

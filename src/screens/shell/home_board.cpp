@@ -33,19 +33,22 @@ constexpr std::string_view kNotice =
 
 } // namespace
 
-HomeBoard::HomeBoard(std::function<void()> onClosed) : CWidget("layouts/game_board.json") {
+HomeBoard::HomeBoard(std::function<void()> onClosed)
+    : CWidget("layouts/game_board.json"), mOnClosed(std::move(onClosed)) {
     setZOrder(zorder::Notify);
     setVisible(false);
     at("close_image").setImage(global::SureButtonImage.Normal);
-    onTap("board_panel.close", [this, onClosed = std::move(onClosed)] {
-        setVisible(false);
-        onClosed();
-    });
+    onTap("board_panel.close", &HomeBoard::onCloseGameBoard);
 
     CRichTextView text(at("board_text"), {.line_spacing = kLineSpacing});
     text.setDefalutFontSize(kDefaultFontSize);
     text.setDefalutFontColor(engine::kWhite);
     text.setRTFString(kNotice);
+}
+
+void HomeBoard::onCloseGameBoard() {
+    setVisible(false);
+    mOnClosed();
 }
 
 } // namespace qz

@@ -8,6 +8,7 @@
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
 #include "screens/battle/combat_mgr.h"
+#include "screens/battle/playback/system_effects.h"
 #include "screens/battle/ui_combat.h"
 #include "support/client_test.h"
 
@@ -306,6 +307,18 @@ TEST_F(Playback, ANewWaveDropsItsBossInAndLeavesTheOwnSideAsItIs) {
     EXPECT_EQ(bar(2), 35);
     play("wait until state result");
     EXPECT_EQ(screen().at("bout").text(), "2/30");
+}
+
+TEST_F(Playback, TheOwnSideMarchesInFromBelowWhileTheEnemyStands) {
+    layout_mgr::switchState("combat");
+    ui_combat::Stage stage(screen().root());
+    const ui_combat::SkillLayer layer;
+    ui_combat::SystemEffects(stage, layer).marchIn();
+    wait(0.25);
+    EXPECT_NEAR(slot(6).position().y, 104 - 200, 15);
+    EXPECT_EQ(slot(7).position(), Vec2(116, 544));
+    wait(0.3);
+    EXPECT_NEAR(slot(1).position().y, 292, 0.01);
 }
 
 TEST_F(Playback, AStageIsSkippedOnlyWithThreeStarsOfThisLogin) {

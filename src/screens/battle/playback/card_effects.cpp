@@ -58,6 +58,10 @@ void executeArr(Slot& slot, const std::set<int>& effects) {
         cardEffect(static_cast<CardEffect>(number), slot);
 }
 
+void resize(Node& card, double seconds, double scale) {
+    card.run(scaleTo(seconds, scale));
+}
+
 Action bounce(bool ownSide) {
     return thereAndBack(0.15, {0, ownSide ? -40 : 40});
 }

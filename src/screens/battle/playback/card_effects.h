@@ -12,6 +12,9 @@ namespace qz::ui_combat {
 /// names no effect plays nothing.
 void executeArr(Slot& slot, const std::set<int>& effects);
 
+/// The effect 8. A skill's row cannot give its time and scale, so there that number plays nothing.
+void resize(engine::Node& card, double seconds, double scale);
+
 /// A bounce of 40 points and back: down for the own side, otherwise up.
 engine::Action bounce(bool ownSide);
 

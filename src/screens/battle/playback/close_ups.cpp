@@ -96,7 +96,7 @@ void CloseUps::chargeAndDash(const Show& show) const {
     playEffect(charge);
 
     if (show.kind == CloseUpKind::Dash || !show.actor().record().isEliteOrBoss())
-        show.pose->run(scaleTo(kPoseScaleTime, kPoseScale));
+        resize(*show.pose, kPoseScaleTime, kPoseScale);
     if (show.kind == CloseUpKind::FadingDash)
         show.actor().setHaloVisible(false);
 }

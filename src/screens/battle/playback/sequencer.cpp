@@ -78,7 +78,7 @@ void Sequencer::nextWaveCombat() {
     const auto bringEnemies = [this] {
         mStage.updateInfo(mWalk.report, mWalk.waveCount);
         mStage.updateImage(mWalk.report, mWalk.waveCount);
-        mEffects.dropIn();
+        mEffects.dropInEnemies();
         delayWork(kNewEnemiesPause, [this] { generatedAnimation(); });
     };
     delayWork(kWavePause, [this, banner, bringEnemies] {

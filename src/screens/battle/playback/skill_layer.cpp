@@ -27,6 +27,8 @@ void SkillLayer::createLayer() {
 }
 
 void SkillLayer::removeLayer() {
+    if (!exists())
+        return log::error("没有技能层叫我怎么删？");
     mNode.remove();
     mHeldFiles.clear();
 }

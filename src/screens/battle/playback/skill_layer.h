@@ -17,12 +17,13 @@ using Step = std::function<void()>;
 class SkillLayer {
 public:
     SkillLayer() = default;
-    ~SkillLayer() { removeLayer(); }
+    ~SkillLayer() { mNode.remove(); }
     SkillLayer(const SkillLayer&) = delete;
     SkillLayer& operator=(const SkillLayer&) = delete;
 
     /// Throws when it exists already.
     void createLayer();
+    /// Logs an error when there is none.
     void removeLayer();
     bool exists() const { return static_cast<bool>(mNode); }
     /// Throws when there is no layer.

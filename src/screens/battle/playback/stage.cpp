@@ -53,6 +53,10 @@ Slot& Stage::slot(int number) {
     return mSlots[number - 1];
 }
 
+std::span<Slot> Stage::side(bool own) {
+    return std::span(mSlots).subspan(own ? 0 : kSideSlots, kSideSlots);
+}
+
 SlotRecords Stage::records() const {
     SlotRecords found;
     for (const Slot& each : mSlots) {

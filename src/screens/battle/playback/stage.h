@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "screens/battle/playback/slot.h"
@@ -16,7 +17,8 @@ public:
     engine::Widget& background() const { return mBackground; }
     /// Throws for a number outside 1 to 12.
     Slot& slot(int number);
-    std::vector<Slot>& slots() { return mSlots; }
+    /// The six slots of the player, or of the enemy.
+    std::span<Slot> side(bool own);
     SpeedOrder& speedOrder() { return mSpeedOrder; }
     SlotRecords records() const;
 

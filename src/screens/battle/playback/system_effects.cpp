@@ -20,6 +20,9 @@ constexpr double kDarkenFade = 0.2;
 constexpr double kBannerSlide = 0.2;
 constexpr double kBannerStay = 0.8;
 
+constexpr Vec2 kMarchStart{0, -400};
+constexpr double kMarchTime = 0.5;
+
 constexpr const char* kLandingEffect = "images/effect/bosschuchang_01/bosschuchang_01.sam";
 constexpr int kLandingZ = -2;
 constexpr Vec2 kDropStart{0, 400};
@@ -82,14 +85,30 @@ void SystemEffects::waveBanner(std::string_view image, Step then) const {
 
 // Cards
 
-void SystemEffects::dropIn() const {
-    for (Slot& slot : mStage.slots()) {
-        if (slot.findRecord() && slot.record().isEliteOrBoss())
-            dropIn(slot);
+void SystemEffects::slideIn(Vec2 offset, double seconds, bool ownSide) const {
+    for (Slot& slot : mStage.side(ownSide)) {
+        Node& widget = slot.widget();
+        widget.setPosition(widget.position() + offset);
+        widget.run(moveBy(seconds, -offset));
     }
 }
 
-void SystemEffects::dropIn(Slot& slot) const {
+void SystemEffects::marchIn() const {
+    slideIn(kMarchStart, kMarchTime, true);
+}
+
+void SystemEffects::dropIn(Vec2 offset, double seconds, bool ownSide) const {
+    for (Slot& slot : mStage.side(ownSide)) {
+        if (slot.findRecord() && slot.record().isEliteOrBoss())
+            dropIn(slot, offset, seconds);
+    }
+}
+
+void SystemEffects::dropInEnemies() const {
+    dropIn(kDropStart, kDropTime, false);
+}
+
+void SystemEffects::dropIn(Slot& slot, Vec2 offset, double seconds) const {
     Sprite& copy = mLayer.getImageByCard(slot);
     const Vec2 foot = slot.getImageWorldPos();
     Node& widget = slot.widget();
@@ -97,13 +116,13 @@ void SystemEffects::dropIn(Slot& slot) const {
     widget.setPosition(home + kOutOfSight);
     widget.setVisible(false);
     slot.followWithHalo();
-    shadowEffect(copy, foot + kDropStart, foot + kDropEnd, kDropTime);
+    shadowEffect(copy, foot + offset, foot + kDropEnd, seconds);
 
     const auto land = [this, foot] {
         mLayer.playFlashAnim(kLandingEffect, foot + kDropEnd).setZ(kLandingZ);
         bounceBackground(2);
     };
-    widget.run(sequence(delay(kDropTime), call(land), delay(kLandingTime),
+    widget.run(sequence(delay(seconds), call(land), delay(kLandingTime),
                         place(home + kLandedOffset), show(),
                         call([standIn = Handle<>(copy)] { standIn.remove(); })));
 }
@@ -115,6 +134,10 @@ void SystemEffects::flyOff(Slot& slot) const {
     const Action flight = parallel(moveBy(kFlightTime, kOwnFlight * side),
                                    rotateTo(kFlightTime, kOwnSpin * side), fadeOut(kFlightTime));
     mLayer.getImageByCard(slot).run(sequence(flight, removeSelf()));
+}
+
+void SystemEffects::fadeAway(Node& node, double seconds, Step then) {
+    node.run(sequence(fadeOut(seconds), call(std::move(then))));
 }
 
 void SystemEffects::popNumber(Node& label, combatHarmType type) const {
@@ -142,7 +165,7 @@ void SystemEffects::leaveAfterImage(const Sprite& picture) const {
     shadow.setPosition(picture.position());
     shadow.setScale(picture.scale());
     shadow.setOpacity(picture.opacity());
-    shadow.run(sequence(fadeOut(kAfterImageLife * picture.opacity() / 255), removeSelf()));
+    fadeAway(shadow, kAfterImageLife * picture.opacity() / 255, [&shadow] { shadow.remove(); });
 }
 
 } // namespace qz::ui_combat

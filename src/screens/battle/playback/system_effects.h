@@ -19,17 +19,25 @@ public:
 
     /// Slides a picture across the darkened field, and calls `then`.
     void waveBanner(std::string_view image, Step then) const;
-    /// The enemies' elites and bosses fall into their slots.
-    void dropIn() const;
+    /// A side's six slots start `offset` away from their places, and move back to them.
+    void slideIn(Vec2 offset, double seconds, bool ownSide) const;
+    /// The player's side comes up from below the screen.
+    void marchIn() const;
+    /// A side's elites and bosses fall into their slots from `offset` away.
+    void dropIn(Vec2 offset, double seconds, bool ownSide) const;
+    /// The enemies' do, from above.
+    void dropInEnemies() const;
     /// Hides the slot, and lets a copy of its card spin away.
     void flyOff(Slot& slot) const;
+    /// Fades any node out, and calls `then`.
+    static void fadeAway(engine::Node& node, double seconds, Step then);
     /// A damage number swells, rises and goes.
     void popNumber(engine::Node& label, combatHarmType type) const;
     /// Moves a picture of the skill layer, leaving fading after-images.
     void shadowEffect(engine::Sprite& picture, Vec2 from, Vec2 to, double seconds) const;
 
 private:
-    void dropIn(Slot& slot) const;
+    void dropIn(Slot& slot, Vec2 offset, double seconds) const;
     void leaveAfterImage(const engine::Sprite& picture) const;
 
     Stage& mStage;
