@@ -60,6 +60,10 @@ void delMessageBox() {
     state->popup = {};
 }
 
+void dropWaiting() {
+    state->waiting.clear();
+}
+
 std::vector<EntryInfo> getAllMessage() {
     std::vector<EntryInfo> entries;
     if (state->openKind)

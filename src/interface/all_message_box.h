@@ -27,6 +27,8 @@ using Opener = std::function<CWidget&()>;
 void addMessageBox(msgType kind, Opener open, std::string featureName = {});
 /// Releases the open entry, which lets the next popup open. A queued popup calls it as it closes.
 void delMessageBox();
+/// Forgets the waiting popups.
+void dropWaiting();
 
 struct EntryInfo {
     msgType typeId;

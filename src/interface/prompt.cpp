@@ -1,5 +1,6 @@
 #include "interface/prompt.h"
 
+#include "base/import.h"
 #include "consts/egame.h"
 #include "engine/action.h"
 #include "interface/all_message_box.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr double kToastRiseSeconds = 0.15;
 constexpr double kPopInScale = 0.1;
 constexpr double kPopInSeconds = 0.2;
+
+struct State {
+    std::vector<engine::Handle<CWidget>> dialogs;
+};
+const Module<State> state("interface.prompt");
 
 /// A toast. It is removed by an action of its own, which a logout cannot drop as it does timers.
 class CUiPrompt : public CWidget {
@@ -83,7 +89,14 @@ void present(engine::Owned<CWidget> dialog, std::string_view frame) {
     Widget& box = dialog->at(frame);
     box.setScale(kPopInScale);
     box.run(engine::scaleTo(kPopInSeconds, 1));
-    scene::instance().adopt(std::move(dialog));
+    std::erase_if(state->dialogs, [](const auto& earlier) { return !earlier; });
+    state->dialogs.emplace_back(scene::instance().adopt(std::move(dialog)));
+}
+
+void closeDialogs() {
+    for (const engine::Handle<CWidget>& dialog : std::exchange(state->dialogs, {}))
+        if (dialog)
+            dialog->destroy();
 }
 
 std::function<void(int)> routeAnswers(CWidget& dialog, const Holder* sender, Answers answers) {

@@ -42,6 +42,8 @@ CWidget& showTitle(const settings::TitleRow& info, int lv);
 
 /// Adds a dialog to the root scene above every screen, and grows its control `frame` to full size.
 void present(engine::Owned<CWidget> dialog, std::string_view frame);
+/// Closes all of those, unanswered.
+void closeDialogs();
 
 template <class Body>
 Body& openDialog(const std::string& layout, std::string_view frame = "message_box") {

@@ -39,8 +39,8 @@ void onOpResult(const Value& msg) {
         network_mgr::stopWaiting();
         break;
     case eopr::ErrAndLeave:
-        message::showOpResult(code, msg["info"].sequence());
         returnToLogin(Tutorial::Stop);
+        message::showOpResult(code, msg["info"].sequence());
         break;
     default:
         message::showOpResult(code, msg["info"].sequence());

@@ -3,10 +3,12 @@
 #include "base/data_mgr.h"
 #include "base/storage.h"
 #include "base/tick_mgr.h"
+#include "interface/all_message_box.h"
 #include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
 #include "interface/mum.h"
+#include "interface/prompt.h"
 #include "network/request_lock.h"
 #include "replies/netclient.h"
 #include "replies/op_results.h"
@@ -112,6 +114,9 @@ void returnToLogin(Tutorial tutorial) {
     tick_mgr::unregisterAll();
     if (tutorial == Tutorial::Stop)
         novice_guide::stop();
+    // Their answers would lead back into a game that has no records.
+    all_message_box::dropWaiting();
+    prompt::closeDialogs();
     data_mgr::clear();
     // Whoever signs in next has not earned these.
     layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);

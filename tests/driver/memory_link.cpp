@@ -136,10 +136,22 @@ bool MemoryLink::isConnected() const {
     return mConnection && mConnection->open;
 }
 
+bool MemoryLink::hasRoleSignedIn() {
+    return isConnected() && mServer->editRole(mConnection->id, [](server::Role&) {});
+}
+
 MemoryLink::Connection& MemoryLink::openConnection() const {
     if (!isConnected())
         throw JourneyError("the client is not connected");
     return *mConnection;
+}
+
+void MemoryLink::signInElsewhere(const std::string& userName, const std::string& password) {
+    const auto id = server().connect([](const std::string&) {});
+    const Value login = Value::table({{"userName", userName}, {"password", password}});
+    algo::packMessage(algo::makeEnvelope("Login", login),
+                      [this, id](const std::string& frame) { mServer->receive(id, frame); });
+    mServer->disconnect(id);
 }
 
 void MemoryLink::push(const Message& message) {

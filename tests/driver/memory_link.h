@@ -37,12 +37,16 @@ public:
     void pump();
 
     void intercept(Interception interception) { mInterceptions.push_back(std::move(interception)); }
+    void cancelInterceptions() { mInterceptions.clear(); }
+    /// Logs in to the account on another connection, which then closes.
+    void signInElsewhere(const std::string& userName, const std::string& password);
     void push(const Message& message);
     void editRole(const std::function<void(server::Role&)>& edit);
     void drop();
     /// While unreachable, attempts to connect fail.
     void setReachable(bool reachable) { mReachable = reachable; }
     bool isConnected() const;
+    bool hasRoleSignedIn();
 
     /// The traffic so far, as the client sees it. Readers may remove what they have dealt with.
     std::deque<Message> sent;

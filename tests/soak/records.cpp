@@ -1,0 +1,56 @@
+#include "soak/records.h"
+
+#include "core/format.h"
+#include "server/role.h"
+
+#include <algorithm>
+
+namespace qz::soak {
+namespace {
+
+/// What the client keeps for itself: the seconds that it counts, and which items it has shown.
+constexpr std::string_view kOwnFields[] = {
+    ".timeStamina", ".timeEnergy", ".wealInfo.time", ".swipeInfo.stopTime", ".swipeInfo.recvTime",
+    ".isNew",
+};
+
+void compare(const Value& client, const Value& server, const std::string& path,
+             std::vector<std::string>& differences) {
+    const auto isOwn = [&path](std::string_view field) { return path.ends_with(field); };
+    if (client == server || std::any_of(std::begin(kOwnFields), std::end(kOwnFields), isOwn))
+        return;
+    // A table that is absent reads as an empty one.
+    const auto isTable = [](const Value& value) { return value.isTable() || value.isNil(); };
+    if (!isTable(client) || !isTable(server)) {
+        differences.push_back(
+            format("%s\nis %s, but %s on the server", path, client.dump(), server.dump()));
+        return;
+    }
+    for (const auto& [key, value] : client.entries())
+        compare(value, server[key], path + "." + key.toString(), differences);
+    for (const auto& [key, value] : server.entries())
+        if (!client.has(key))
+            compare({}, value, path + "." + key.toString(), differences);
+}
+
+Value snapshot(const Value& player, const Value& bags, const Value& collection) {
+    return Value::table({{"player", player}, {"bags", bags}, {"collection", collection}}).clone();
+}
+
+} // namespace
+
+std::vector<std::string> differencesFromServer(driver::HeadlessClient& game) {
+    Value server;
+    game.link().editRole([&server](server::Role& role) {
+        role.sync();
+        server = snapshot(role.record(), role.bags().value(), role.collection().value());
+    });
+    game.step(0);
+
+    std::vector<std::string> differences;
+    compare(snapshot(player().value(), bags().value(), collection().value()), server, "records",
+            differences);
+    return differences;
+}
+
+} // namespace qz::soak
