@@ -1,6 +1,7 @@
 #include "soak/records.h"
 
 #include "core/format.h"
+#include "rules/shop.h"
 #include "server/role.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@ namespace {
 
 /// What the client keeps for itself: the seconds that it counts, and which items it has shown.
 constexpr std::string_view kOwnFields[] = {
-    ".timeStamina", ".timeEnergy", ".wealInfo.time", ".swipeInfo.stopTime", ".swipeInfo.recvTime",
-    ".isNew",
+    ".timeStamina",        ".timeEnergy",         ".wealInfo.time",
+    ".swipeInfo.stopTime", ".swipeInfo.recvTime", ".isNew",
 };
 
 void compare(const Value& client, const Value& server, const std::string& path,
@@ -34,7 +35,14 @@ void compare(const Value& client, const Value& server, const std::string& path,
 }
 
 Value snapshot(const Value& player, const Value& bags, const Value& collection) {
-    return Value::table({{"player", player}, {"bags", bags}, {"collection", collection}}).clone();
+    const Value records =
+        Value::table({{"player", player}, {"bags", bags}, {"collection", collection}}).clone();
+    // Each side rolls the purchases of earlier days over in its own time.
+    for (const ShopLimitView& limit : PlayerView(records["player"]).shopLimits().all()) {
+        shop::countPurchase(limit, 0);
+        limit.setTm(0);
+    }
+    return records;
 }
 
 } // namespace
