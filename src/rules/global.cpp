@@ -58,14 +58,39 @@ bool checkCsv() {
 // Unlocks
 
 const std::vector<FeatureUnlock> FunLimitLv{
-    {kArenaLv, "开启竞技", "恭喜您到达10级，请前往参与竞技吧，和您的小伙伴们一较高下！", {"athletics"}},
-    {kActivityLv.WormHole, "开启虫洞", "恭喜您到达15级，可参加虫洞活动啦！每次穿越虫洞都会有意外的惊喜哦!", {"active", ActiveType::WormHole}},
-    {kActivityLv.LuckyCharm, "开始摇钱", "恭喜您到达18级，可以来摇钱啦！每天可以免费摇2次哦~VIP等级越高，摇的次数越多奖励也越多！", {"active", ActiveType::LuckyCharm}},
-    {kSweepLv, "开启扫荡", "恭喜您到达19级，您可以使用扫荡功能啦！扫荡只会扫精英和BOSS副本哦~VIP等级越高，等待的时间越少呢！", {"explore"}},
-    {kConquerLv, "开启征服", "恭喜您到达20级，可以开始征服其他的小伙伴啦~征服成功后可以搜刮金钱哦！", {"active", ActiveType::Conquer}},
-    {kWarSoulLv, "开启战魂", "恭喜您到达22级，可以前往战魂界面给自己队伍提升能力哦！~", {"war_soul"}},
-    {kActivityLv.SkillUpGrade, "技能升级", "恭喜您到达29级，可以前往背包的技能界面里升级技能哦~技能等级越高，伤害越大哦！", {"skill_list"}},
-    {kActivityLv.Liseten, "开启神谕", "恭喜您到达30级，可以使用聆听神谕功能了，每天都有免费经验时间赠送哦！", {"active", ActiveType::Liseten}},
+    {kArenaLv,
+     "开启竞技",
+     "恭喜您到达10级，请前往参与竞技吧，和您的小伙伴们一较高下！",
+     {"athletics"}},
+    {kActivityLv.WormHole,
+     "开启虫洞",
+     "恭喜您到达15级，可参加虫洞活动啦！每次穿越虫洞都会有意外的惊喜哦!",
+     {"active", ActiveType::WormHole}},
+    {kActivityLv.LuckyCharm,
+     "开始摇钱",
+     "恭喜您到达18级，可以来摇钱啦！每天可以免费摇2次哦~VIP等级越高，摇的次数越多奖励也越多！",
+     {"active", ActiveType::LuckyCharm}},
+    {kSweepLv,
+     "开启扫荡",
+     "恭喜您到达19级，您可以使用扫荡功能啦！扫荡只会扫精英和BOSS副本哦~"
+     "VIP等级越高，等待的时间越少呢！",
+     {"explore"}},
+    {kConquerLv,
+     "开启征服",
+     "恭喜您到达20级，可以开始征服其他的小伙伴啦~征服成功后可以搜刮金钱哦！",
+     {"active", ActiveType::Conquer}},
+    {kWarSoulLv,
+     "开启战魂",
+     "恭喜您到达22级，可以前往战魂界面给自己队伍提升能力哦！~",
+     {"war_soul"}},
+    {kActivityLv.SkillUpGrade,
+     "技能升级",
+     "恭喜您到达29级，可以前往背包的技能界面里升级技能哦~技能等级越高，伤害越大哦！",
+     {"skill_list"}},
+    {kActivityLv.Liseten,
+     "开启神谕",
+     "恭喜您到达30级，可以使用聆听神谕功能了，每天都有免费经验时间赠送哦！",
+     {"active", ActiveType::Liseten}},
 };
 
 const Numbered<WayToGrow> Ability{
@@ -90,7 +115,7 @@ HelpTab helpTab(Numbered<HelpEntry> entries) {
 const Numbered<HelpTab> helpInfo{
     helpTab({
         {"体力", "挑战副本时消耗，每30分钟恢复1点。"},
-        {"精力", "竞技和征服时消耗，每15分钟恢复1点。"},
+        {"精力", "竞技、征服和穿越虫洞时消耗，每15分钟恢复1点。"},
         {"银币", "通用货币，用于强化装备和培养英雄。"},
         {"星元", "珍贵的货币，用于召唤英雄和购买礼包。"},
         {"战斗力", "由血量、防御和攻击综合得出的实力。"},
@@ -107,20 +132,24 @@ const Numbered<HelpTab> helpInfo{
         {"英雄突破", "消耗英魂突破，获得更多潜力。", 1, "spirit_list"},
         {"战魂", "吞噬多余的英雄和英魂，强化整支队伍。", kWarSoulLv, "war_soul"},
         {"技能升级", "吞噬多余的技能，提升技能的威力。", kActivityLv.SkillUpGrade, "skill_list"},
-        {"聆听神谕", "让英雄聆听神谕，持续获得经验。", kActivityLv.Liseten, "active", ActiveType::Liseten},
+        {"聆听神谕", "让英雄聆听神谕，持续获得经验。", kActivityLv.Liseten, "active",
+         ActiveType::Liseten},
     }),
     helpTab({
         {"挑战副本", "每次胜利都有银币，集星还能开启宝箱。", 1, "explore"},
         {"出售装备", "卖掉用不上的装备，换取银币。", 1, "equip_list"},
         {"竞技", "排名越靠前，每天的奖励越丰厚。", kArenaLv, "athletics"},
-        {"摇钱树", "摇一摇就有银币，每天免费2次。", kActivityLv.LuckyCharm, "active", ActiveType::LuckyCharm},
+        {"摇钱树", "摇一摇就有银币，每天免费2次。", kActivityLv.LuckyCharm, "active",
+         ActiveType::LuckyCharm},
         {"征服", "征服其他玩家，定时搜刮银币。", kConquerLv, "active", ActiveType::Conquer},
     }),
     helpTab({
-        {"聚餐", "每天12点和18点开饭，可以恢复体力。", kActivityLv.DineTogether, "active", ActiveType::DineTogether},
+        {"聚餐", "每天12点和18点开饭，可以恢复体力。", kActivityLv.DineTogether, "active",
+         ActiveType::DineTogether},
         {"免费召唤", "酒馆每天都有一次免费召唤。", 1, "shop_hotel"},
         {"竞技", "挑战对手赢取积分，兑换稀有物品。", kArenaLv, "athletics"},
-        {"虫洞", "穿越虫洞，遇见小游戏和宝箱。", kActivityLv.WormHole, "active", ActiveType::WormHole},
+        {"虫洞", "穿越虫洞，遇见小游戏和宝箱。", kActivityLv.WormHole, "active",
+         ActiveType::WormHole},
         {"扫荡", "扫荡已通过的精英和BOSS副本。", kSweepLv, "explore"},
     }),
 };
@@ -129,16 +158,19 @@ const Numbered<std::string> AthleticsExplain{
     "以每天22点为时间点发放当天的排名奖励，排名越靠前奖励越丰富，请努力提升排名。",
     "每次挑战胜利,即可获得固定的积分奖励,还有一定的概率获得卡牌英魂。",
     "达到一定排名即可领取对应的排名宝箱奖励,每个宝箱仅可领取一次；详情请点击界面中的【奖励】。",
-    "保持排名每30分钟会增加一次积分，排名越前积分越多；积分可兑换物品，详情请点击界面中的【兑换】。",
+    "保持排名每30分钟会增加一次积分，排名越前积分越多；积分可兑换物品，详情请点击界面中的【兑换】"
+    "。",
 };
 const Explanation IconHeroExplain{"凑齐每个系列的英雄将会增加对应的先攻值"};
 const Explanation TitleExplain{"累积先攻值直接作用于当前上阵的各个英雄"};
 
-const Numbered<std::string> titleName{"vip", "stage", "arena", "handbook", "friend", "money_tree", "conquer", "rescue", "wormhole", "star"};
+const Numbered<std::string> titleName{"vip",        "stage",   "arena",  "handbook", "friend",
+                                      "money_tree", "conquer", "rescue", "wormhole", "star"};
 
 const std::vector<std::string> BagPreviousName{
-    "home", "lineup", "explore", "challenge", "result", "athletics", "active", "help_list",
-    "shop_hotel", "shop_gift", "shop_goods", "hero_list", "spirit_list", "equip_list", "skill_list", "tools_list",
+    "home",        "lineup",     "explore",    "challenge",  "result",     "athletics",
+    "active",      "help_list",  "shop_hotel", "shop_gift",  "shop_goods", "hero_list",
+    "spirit_list", "equip_list", "skill_list", "tools_list",
 };
 
 bool isBagPreviousName(std::string_view state) {
@@ -170,41 +202,54 @@ const DrawRules RaidRandomRate{.raidRandomRate = {90, 70, 50}};
 
 const ArenaRules Match{
     .LimitLv = kArenaLv,
-    .Prize = {
-        rankBox("冠军宝箱", 5, {1, 1}, {200000, 1000, {{kPurpleSoul, 20}, {kPerfectRune, 2}}}),
-        rankBox("王者宝箱", 4, {2, 5}, {100000, 500, {{kPurpleSoul, 10}, {kPerfectRune, 1}}}),
-        rankBox("黄金宝箱", 3, {6, 10}, {60000, 300, {{kPurpleSoul, 5}, {kTrainingPotion, 50}}}),
-        rankBox("白银宝箱", 2, {11, 30}, {30000, 150, {{kBlueSoul, 10}, {kTrainingPotion, 30}}}),
-        rankBox("青铜宝箱", 1, {31, 100}, {10000, 50, {{kBlueSoul, 5}, {kEnergyPotion, 1}}}),
-    },
-    .PrizeRank = {
-        {{1, 1}, {50000, 200, {{kTrainingPotion, 30}}}},
-        {{2, 5}, {35000, 120, {{kTrainingPotion, 20}}}},
-        {{6, 10}, {25000, 80, {{kTrainingPotion, 15}}}},
-        {{11, 30}, {15000, 50, {{kTrainingPotion, 10}}}},
-        {{31, 100}, {8000, 20, {{kTrainingPotion, 5}}}},
-        {{101, -1}, {4000, 10, {{kTrainingPotion, 2}}}},
-    },
-    .AddPoint = {{{1, 1}, 50}, {{2, 5}, 40}, {{6, 10}, 30}, {{11, 30}, 20}, {{31, 100}, 10}, {{101, -1}, 5}},
+    .Prize =
+        {
+            rankBox("冠军宝箱", 5, {1, 1}, {200000, 1000, {{kPurpleSoul, 20}, {kPerfectRune, 2}}}),
+            rankBox("王者宝箱", 4, {2, 5}, {100000, 500, {{kPurpleSoul, 10}, {kPerfectRune, 1}}}),
+            rankBox("黄金宝箱", 3, {6, 10},
+                    {60000, 300, {{kPurpleSoul, 5}, {kTrainingPotion, 50}}}),
+            rankBox("白银宝箱", 2, {11, 30},
+                    {30000, 150, {{kBlueSoul, 10}, {kTrainingPotion, 30}}}),
+            rankBox("青铜宝箱", 1, {31, 100}, {10000, 50, {{kBlueSoul, 5}, {kEnergyPotion, 1}}}),
+        },
+    .PrizeRank =
+        {
+            {{1, 1}, {50000, 200, {{kTrainingPotion, 30}}}},
+            {{2, 5}, {35000, 120, {{kTrainingPotion, 20}}}},
+            {{6, 10}, {25000, 80, {{kTrainingPotion, 15}}}},
+            {{11, 30}, {15000, 50, {{kTrainingPotion, 10}}}},
+            {{31, 100}, {8000, 20, {{kTrainingPotion, 5}}}},
+            {{101, -1}, {4000, 10, {{kTrainingPotion, 2}}}},
+        },
+    .AddPoint = {{{1, 1}, 50},
+                 {{2, 5}, 40},
+                 {{6, 10}, 30},
+                 {{11, 30}, 20},
+                 {{31, 100}, 10},
+                 {{101, -1}, 5}},
 };
 
 const ConquerRules Slave{
     .LimitLv = kConquerLv,
-    .SlaveSlot = {{.lv = kConquerLv}, {.lv = 25}, {.rmb = 100}, {.rmb = 200}, {.rmb = 400}, {.rmb = 800}},
+    .SlaveSlot =
+        {{.lv = kConquerLv}, {.lv = 25}, {.rmb = 100}, {.rmb = 200}, {.rmb = 400}, {.rmb = 800}},
 };
 
 // Activities
 
 const SignRules SignDay{
-    .DayPrize = {{2000, 10, {{kTrainingPotion, 2}}}, "每日签到可得10星元、2000银币和道具，VIP奖励翻倍！"},
-    .SignPrize = {
-        {10000, 30, {{kStaminaPotion, 2}}},
-        {20000, 60, {{kEnergyPotion, 2}, {kRune, 1}}},
-        {30000, 100, {{kBlueSoul, 5}}},
-        {50000, 150, {{kTrainingPotion, 50}, {kPerfectRune, 1}}},
-        {80000, 300, {{kPurpleSoul, 5}}},
-    },
-    .SignVipTimes = {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 3}, {8, 4}, {9, 4}, {10, 5}},
+    .DayPrize = {{2000, 10, {{kTrainingPotion, 2}}},
+                 "每日签到可得10星元、2000银币和道具，VIP奖励翻倍！"},
+    .SignPrize =
+        {
+            {10000, 30, {{kStaminaPotion, 2}}},
+            {20000, 60, {{kEnergyPotion, 2}, {kRune, 1}}},
+            {30000, 100, {{kBlueSoul, 5}}},
+            {50000, 150, {{kTrainingPotion, 50}, {kPerfectRune, 1}}},
+            {80000, 300, {{kPurpleSoul, 5}}},
+        },
+    .SignVipTimes =
+        {{0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 3}, {8, 4}, {9, 4}, {10, 5}},
     .SignAddRmb = steps<Numbered<int>>(10, 2, 30),
 };
 
@@ -215,16 +260,23 @@ int SignRules::timesFor(int vip) const {
 
 const Numbered<int> monthDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const std::map<std::string, int, std::less<>> weeks{
-    {"Sunday", 1}, {"Monday", 2}, {"Tuesday", 3}, {"Wednesday", 4}, {"Thursday", 5}, {"Friday", 6}, {"Saturday", 7},
+    {"Sunday", 1},   {"Monday", 2}, {"Tuesday", 3},  {"Wednesday", 4},
+    {"Thursday", 5}, {"Friday", 6}, {"Saturday", 7},
 };
 
 const WaterBallRules MainPrize{
     .WaitTime = 60,
-    .Prize = {
-        tipBand({1, 14}, {"给英雄穿上装备，战斗会轻松很多。", "酒馆每天都有一次免费召唤，别错过。", "中午和傍晚去聚餐，可以恢复体力。"}),
-        tipBand({15, 29}, {"虫洞里藏着小游戏和宝箱。", "摇钱树每天可以免费摇两次。", "集齐一个系列的英雄，可以提升先攻值。"}),
-        tipBand({30, kTopLevel}, {"让英雄聆听神谕，离线也能获得经验。", "多余的英魂可以用来提升战魂。", "传承能把旧英雄的经验交给新英雄。"}),
-    },
+    .Prize =
+        {
+            tipBand({1, 14},
+                    {"给英雄穿上装备，战斗会轻松很多。", "酒馆每天都有一次免费召唤，别错过。",
+                     "中午和傍晚去聚餐，可以恢复体力。"}),
+            tipBand({15, 29}, {"虫洞里藏着小游戏和宝箱。", "摇钱树每天可以免费摇两次。",
+                               "集齐一个系列的英雄，可以提升先攻值。"}),
+            tipBand({30, kTopLevel},
+                    {"让英雄聆听神谕，离线也能获得经验。", "多余的英魂可以用来提升战魂。",
+                     "传承能把旧英雄的经验交给新英雄。"}),
+        },
 };
 
 std::string WaterBallRules::tipFor(int lv, int value) const {

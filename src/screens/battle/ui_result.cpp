@@ -75,6 +75,12 @@ std::string_view descriptionCaption(ItemType type) {
     }
 }
 
+std::string_view attrCaption(EquipPoint point) {
+    if (point == EquipPoint::Weapon)
+        return "攻击:";
+    return point == EquipPoint::Charm ? "血量:" : "防御:";
+}
+
 std::string_view effectCaption(SkillBufferType type) {
     switch (type) {
     case SkillBufferType::Attk:
@@ -255,7 +261,7 @@ void CUiResult::drawDetailValues(const ItemRow& item) {
         mDetail.at(name).setVisible(isEquipment || skill);
 
     if (isEquipment) {
-        mDetail.at("attack").setText(item.equipPoint == EquipPoint::Weapon ? "攻击:" : "防御:");
+        mDetail.at("attack").setText(attrCaption(item.equipPoint));
         mDetail.at("atttack_count").setNumber(item.attr);
         mDetail.at("grade_count").setNumber(item.limitLv);
     } else if (skill) {

@@ -20,8 +20,8 @@
 #include "screens/shell/home_board.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/shortcuts.h"
-#include "settings/player_tables.h"
 #include "screens/social/ui_friend.h"
+#include "settings/player_tables.h"
 
 namespace qz {
 namespace {
@@ -184,6 +184,8 @@ void CUiHome::bindCaptioned(const std::string& button, const std::string& captio
 void CUiHome::addCentrePieces() {
     using common_fun::addLoopingEffect;
     addLoopingEffect(mMain, "images/effect/zhuti_guangquan/zhuti_guangquan.sam", mCentre, kHaloZ);
+    // The ring is wider than the screen, so the player is told that it turns.
+    addLoopingEffect(mMain, "images/effect/ring_hint/ring_hint.sam", mCentre, kHaloZ);
     Node& runes = addLoopingEffect(mMain, "images/effect/zhuti_fuwen_03/zhuti_fuwen_03.sam",
                                    mCentre, kCentreZ);
     mWaterBall.water().setZ(kCentreZ);
