@@ -13,6 +13,7 @@
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "screens/battle/combat_mgr.h"
+#include "screens/items/ui_pack.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_login.h"
 #include "screens/shell/ui_main.h"
@@ -121,6 +122,7 @@ void returnToLogin(Tutorial tutorial) {
     // Whoever signs in next has not earned these.
     layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);
     layout_mgr::update(&CUiMain::setNew, false);
+    layout_mgr::update(&CUiPack::clearBadges);
     ui_login::showLogin();
 }
 

@@ -1,6 +1,5 @@
 #include "screens/heroes/soul_rows.h"
 
-#include "base/tick_mgr.h"
 #include "core/format.h"
 #include "engine/action.h"
 #include "engine/sprite.h"
@@ -93,7 +92,8 @@ void Recruiter::onChipToCardRet() {
     mCallHero->run(
         parallel(moveTo(kToCentreTime, kCentre), scaleTo(kToCentreTime, 1), fadeIn(kToCentreTime)));
     sound::playEffect(global::SoundEffect.call);
-    tick_mgr::after(kLeaveCentreAt, this, &Recruiter::onMoveToBag);
+    // No timer: a return to the login ends those, and would leave the portrait over its screen.
+    mCallHero->run(sequence(delay(kLeaveCentreAt), call([this] { onMoveToBag(); })));
 }
 
 void Recruiter::onMoveToBag() {

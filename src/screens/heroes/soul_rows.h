@@ -16,11 +16,13 @@ void drawSoulRow(Widget& row, const growth::SoulStack& stack, int universal = 0)
 
 /// Recruits a hero from a row: the request, and the flight of the new hero into the bag. Its screen
 /// holds it as a member, and has the cover `get_message`, which shows meanwhile.
-class Recruiter : public Holder {
+class Recruiter {
 public:
     /// The flight is drawn above the screens, on `effectLayer` among other such layers, and so goes
     /// on in any state. `onDone` follows its end.
     Recruiter(const Widget& screen, int effectLayer, std::function<void()> onDone);
+    Recruiter(const Recruiter&) = delete;
+    Recruiter& operator=(const Recruiter&) = delete;
     ~Recruiter();
 
     void request(Widget& row, const ItemView& stack);

@@ -97,6 +97,8 @@ void CUiDevelop::onDevelopViewRet(const Value& msgData) {
         return;
     mCanBreak = false;
     mGlow.play(rowOf(card()).image, [msgData, id = mId, useRmb = mUseRmb] {
+        if (!bag(ItemType::Card).at(id))
+            return; // signed out meanwhile
         layout_mgr::switchState("develop_view");
         layout_mgr::get<CUiDevelopView>().onUpdataDevelopViewInfor(msgData, id, useRmb, kCount);
     });

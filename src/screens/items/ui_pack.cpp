@@ -49,6 +49,11 @@ void CUiPack::setNew(ItemType itemClass, bool isNew) {
     }
 }
 
+void CUiPack::clearBadges() {
+    for (const Tab& tab : kTabs)
+        setNew(tab.itemClass, false);
+}
+
 void CUiPack::markCurrent(ItemType itemClass) {
     for (const Tab& tab : kTabs) {
         const bool isOther = tab.itemClass != itemClass;

@@ -15,6 +15,7 @@ public:
 
     /// Shows or removes the badge of a class's tab. A class without a tab is ignored.
     void setNew(ItemType itemClass, bool isNew);
+    void clearBadges();
     /// Lights the tab of that class, which then takes no taps.
     void markCurrent(ItemType itemClass);
 

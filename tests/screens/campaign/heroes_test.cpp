@@ -108,6 +108,29 @@ TEST_F(Heroes, ATabKeepsItsBadgeUntilItIsPressed) {
     EXPECT_FALSE(hasNewBadge(caption));
 }
 
+TEST_F(Heroes, BeingSignedOutLeavesNoRecruitBadgeOrProposalBehind) {
+    play(R"(include veteran
+            take 120130053
+            set item 120231053 count=30
+            open spirit_list
+            tap spirit_list/list_view[2]/call
+            expect visible recruit
+            push LeaveGameRet result=@Ok
+            wait 2
+            expect not visible recruit)");
+    EXPECT_FALSE(hasNewBadge(layout_mgr::get<CUiPack>().at("hero_image")));
+
+    play(R"(include veteran account=ann
+            open hero_list
+            tap list_view[0]/develop
+            tap develop_panel.develop
+            expect received CardDevelopRet
+            wait 0.3
+            push LeaveGameRet result=@Ok
+            wait 1
+            expect state login)");
+}
+
 TEST_F(Heroes, APreviewShowsTheCatalogueAndAnUnknownEffectIsBlank) {
     play("include veteran");
     const settings::ItemRow& hero = settings::Item.at(kAttacker);
