@@ -2,6 +2,7 @@
 
 #include "engine/shapes.h"
 #include "interface/layout_mgr.h"
+#include "showcase/offline_link.h"
 
 namespace qz::showcase {
 namespace {
@@ -23,11 +24,11 @@ std::vector<Case> listCases(const Settings& settings) {
         stateCase("test_editor_layout", "home"),
         {"test_particles", test_particles::test},
         {"test_ui_combatready", [] { return showFormation("combatready"); }},
-        stateCase("test_ui_combat", "combat"),
+        {"test_ui_combat", test_ui_combat::test},
         {"test_ui_reinforcements_list", [] { return showFormation("reinforcements_list"); }},
         stateCase("test_ui_select_skills_list", "select_skills_list"),
         stateCase("test_ui_upgrade_skills_list", "upgrade_skills_list"),
-        stateCase("test_ui_result", "result"),
+        {"test_ui_result", test_ui_result::test},
         stateCase("test_ui_logins", "logins"),
     };
 }
@@ -37,6 +38,7 @@ GreyScene::GreyScene() {
 }
 
 CaseScene showState(std::string_view state) {
+    openOfflineLink();
     layout_mgr::switchState(state);
     return {.isRootScene = true};
 }

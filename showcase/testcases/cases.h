@@ -29,6 +29,12 @@ CaseScene test();
 namespace test_particles {
 CaseScene test();
 }
+namespace test_ui_combat {
+CaseScene test();
+}
+namespace test_ui_result {
+CaseScene test();
+}
 
 /// A scene that holds only a grey background, for a new case to start from.
 class GreyScene : public engine::Node {

@@ -33,7 +33,8 @@ public:
     virtual std::vector<WebSocketEvent> poll() = 0;
 };
 
-/// Makes a connection to a "ws://host:port" address, or nothing when the address is unusable.
+/// Makes a connection to "ws://host:port" or "ws://host:port/path"; nothing for an unusable
+/// address.
 using WebSocketFactory = std::function<std::unique_ptr<WebSocket>(const std::string& url)>;
 
 /// The factory of real TCP connections.
