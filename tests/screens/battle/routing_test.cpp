@@ -76,6 +76,16 @@ TEST_F(Routing, AnEmptyLineupLeadsToTheLineupScreen) {
     EXPECT_FALSE(combat_mgr::getPreCombated());
 }
 
+TEST_F(Routing, ARequestThatFindsTheLinkClosedIsFoughtOnceItIsBack) {
+    mJourney.allowError("Now try to connect again");
+    play("drop link");
+    EXPECT_FALSE(fight());
+    EXPECT_TRUE(combat_mgr::getPreCombated());
+    play(R"(wait until sent StartBattle id=10101
+            wait until state entrybattle)");
+    EXPECT_FALSE(combat_mgr::getPreCombated());
+}
+
 TEST_F(Routing, AnEarlierReportDoesNotHideATimeOut) {
     fight();
     play("wait until state entrybattle");
