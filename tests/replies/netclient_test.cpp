@@ -145,7 +145,7 @@ TEST_F(NetClient, EachReturnToLoginLeavesNothingOfTheSession) {
         network_mgr::reSend();
         EXPECT_EQ(mGame.log().errors(), 0) << "the request was tried again";
     }
-    EXPECT_EQ(queuedPopups(), 2u);
+    EXPECT_EQ(queuedPopups(), 1u) << "only the box that tells why the last session ended";
 }
 
 TEST_F(NetClient, AcceptedReconnectSendsTheHeldRequestOnce) {
