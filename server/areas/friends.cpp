@@ -12,7 +12,7 @@
 namespace qz::server {
 namespace {
 
-constexpr int kGiftsPerDay = 3;
+constexpr int kVeteranGifts = 3;
 constexpr int kVeteranFriends = 4;
 
 FlagMap friendsOf(const Role& role) {
@@ -199,9 +199,8 @@ void giveSummon(Request& request) {
     request.replyOk("SC_GiveSummonTimesRet", Value::table({{"giveTimes", giver.giveTimes()}}));
 }
 
-/// A day's gifts, and a bot that asks to be friends unless somebody is waiting already.
+/// Each day a bot asks to be friends, unless somebody is waiting already.
 void beginDay(Role& role) {
-    role.player().setGiveTimes(std::max(role.player().giveTimes(), kGiftsPerDay));
     if (!requestsTo(role).empty())
         return;
     const std::vector<int> bots = role.world().botIds();
@@ -211,6 +210,7 @@ void beginDay(Role& role) {
 }
 
 void furnishVeteran(Role& role) {
+    role.player().setGiveTimes(kVeteranGifts);
     const std::vector<int> bots = role.world().botIds();
     for (const int id : requestsTo(role).keys())
         requestsTo(role).erase(id);

@@ -37,7 +37,7 @@ int deal(const Role& role, const Face& face) {
     for (const Face& any : kFaces)
         weights.erase(cards.get(any.name));
     cards.set(face.name, drawByWeight(weights));
-    return role.player().summonInfo().cards().get(face.name);
+    return cards.get(face.name);
 }
 
 void dealUnlocked(const Role& role) {

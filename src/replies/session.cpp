@@ -13,12 +13,14 @@
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "screens/battle/combat_mgr.h"
+#include "screens/campaign/ui_challenge.h"
 #include "screens/items/ui_pack.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_login.h"
 #include "screens/shell/ui_main.h"
 #include "screens/shell/ui_union_name.h"
 #include "screens/shell/ui_up_grade_tips.h"
+#include "screens/store/ui_shop_hotel.h"
 
 namespace qz::netclient {
 namespace {
@@ -123,6 +125,9 @@ void returnToLogin(Tutorial tutorial) {
     layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);
     layout_mgr::update(&CUiMain::setNew, false);
     layout_mgr::update(&CUiPack::clearBadges);
+    layout_mgr::update(&CUiChallenge::setWillId, std::nullopt);
+    layout_mgr::update(&CUiChallenge::setWillSceneId, std::nullopt);
+    ui_shop_hotel::setFlag(false);
     ui_login::showLogin();
 }
 

@@ -68,7 +68,7 @@ void HeadDraw::start(Script script) {
     reset();
     mScript = std::move(script);
     mChosen = platform::random::between(1, kHeadCount);
-    tick_mgr::registerTimer(0, mFlight.launchInterval, this, &HeadDraw::launchNextHead);
+    tick_mgr::registerTimer(0, mFlight.launchInterval, this, &HeadDraw::onRadioDirect);
 }
 
 void HeadDraw::stop() {
@@ -95,7 +95,7 @@ Widget& HeadDraw::head(int number) const {
     return mRoot.at(format("head_%d", number));
 }
 
-bool HeadDraw::launchNextHead() {
+bool HeadDraw::onRadioDirect() {
     const int number = mHeadPointId++;
     const bool isLast = number == kHeadCount;
     const Landing& landing = mFlight.landings.at(number - 1);
@@ -113,11 +113,11 @@ bool HeadDraw::launchNextHead() {
 }
 
 void HeadDraw::onLastLanded() {
-    tick_mgr::after(kBeginEnterTime, this, &HeadDraw::returnChosen);
+    tick_mgr::after(kBeginEnterTime, this, &HeadDraw::onEnterRaid);
     tell(mScript.onLanded);
 }
 
-void HeadDraw::returnChosen() {
+void HeadDraw::onEnterRaid() {
     for (int number = 1; number <= kHeadCount; ++number)
         if (number != mChosen)
             head(number).run(sequence(fadeOut(kBallTrueMoveTime), hide()));

@@ -82,9 +82,11 @@ public:
 
 private:
     engine::Widget& head(int number) const;
-    bool launchNextHead();
+    /// Launches the next head; false after the last.
+    bool onRadioDirect();
     void onLastLanded();
-    void returnChosen();
+    /// The chosen head returns, and the others fade.
+    void onEnterRaid();
     void onArrived();
     void reveal(const Reveal& step);
     void showBox(const Reveal& step);

@@ -4,7 +4,6 @@
 
 #include "base/log.h"
 #include "core/strings.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/common_fun_display.h"
 #include "interface/gates.h"
 #include "interface/item_icon.h"
@@ -98,14 +97,13 @@ void drawItems(Widget& entry, std::vector<ItemCount> items) {
 
 CUiRaid::CUiRaid(const std::string& layout)
     : CWidget(layout), mView(bindList("view", "layouts/raid_son.json", -4, &CUiRaid::drawReward)),
-      mBox(at("raidBoxView").adopt(engine::loadLayout("layouts/raid_box.json"))) {
+      mBox(*this, at("raidBoxView"), "layouts/raid_box.json") {
     onTap("chatname", &CUiRaid::onChangeStage);
     onTap("maxbtn", [this] { at("TextField").setNumber(player().stamina()); });
     onTap("ok", &CUiRaid::onStart);
     onTap("out", &CUiRaid::onCancel);
     onTap("complete", &CUiRaid::onComplete);
     at("raid").setVisible(isRanid());
-    mBox.setVisible(false);
 }
 
 void CUiRaid::leave(const std::string&, const std::string&) {
@@ -139,12 +137,14 @@ void CUiRaid::displayBox() {
     mIds = common_fun::getSwipeIds(player().scene().value(),
                                    layout_mgr::get<CUiExplore>().getSceneId());
     mSelectAnim.remove();
-    mBox.setVisible(!mIds.empty());
-    if (mIds.empty())
+    if (mIds.empty()) {
+        mBox.hide();
         return message::showOpResult(eopr::SwipeNoRaid);
+    }
 
     mRaidId = mIds.at(platform::random::between(0, static_cast<int>(mIds.size()) - 1));
     layout_mgr::show("raid");
+    mBox.open();
     at("raid").setVisible(false);
     drawStage();
     mSelectAnim =
@@ -232,7 +232,7 @@ void CUiRaid::onChangeStage() {
 }
 
 void CUiRaid::onStart() {
-    mBox.setVisible(false);
+    mBox.hide();
     const double count = core::parseNumber(at("TextField").text()).value_or(0);
     if (count > 0) {
         network_mgr::send("CS_BeginRaids", Value::table({{"count", count}, {"id", mRaidId}}));
@@ -243,7 +243,7 @@ void CUiRaid::onStart() {
 }
 
 void CUiRaid::onCancel() {
-    mBox.setVisible(false);
+    mBox.hide();
     if (!isRanid())
         at("raid").setVisible(false);
     mSelectAnim.remove();

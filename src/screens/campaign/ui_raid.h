@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/value.h"
-#include "interface/widget.h"
+#include "interface/inner_popup.h"
 
 namespace qz {
 
@@ -41,7 +41,7 @@ private:
     void offerFinish(std::string_view title, std::string_view question);
 
     ListView& mView;
-    Widget& mBox;
+    InnerPopup mBox;
     engine::Handle<> mSelectAnim;
     /// The stages that the open box can sweep, and the one that it shows.
     std::vector<int> mIds;

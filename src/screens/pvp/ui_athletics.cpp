@@ -86,7 +86,8 @@ void CUiAthletics::enter(const std::string&, const std::string& previous) {
     } else if (passesFeatureGate(global::Match.LimitLv, "竞技")) {
         if (!previous.empty())
             onInit();
-        if (previous != "combat")
+        // The OK of an error box enters again, maybe under one of the panel's popups.
+        if (previous != "combat" && !statusPanel().hasPopup())
             setShakeFight(true);
     } else if (!previous.empty()) {
         layout_mgr::switchState(previous);

@@ -23,6 +23,7 @@ public:
     void setButtonTouchTrue() { setButtonsTouchable(true); }
     void setButtonTouchFalse() { setButtonsTouchable(false); }
 
+    bool hasPopup() const { return mView.isVisible(); }
     ListMode getState() const { return mState; }
     /// Both refill their list in place.
     void onUpdatalistBox();

@@ -1,6 +1,7 @@
 #include "screens/pvp/ui_conquer.h"
 
 #include "base/import.h"
+#include "core/format.h"
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
 #include "interface/shake.h"
@@ -66,6 +67,7 @@ CUiConquer::CUiConquer(const std::string& layout)
     // A drag on the cover must not turn the hub's page.
     mView.setSendEvent(false);
     onTap("button_panel_Clone.conquer", &CUiConquer::onConquer);
+    at("closed.level").setText(format("%d级开放", global::Slave.LimitLv));
     onTap("slave", [] { layout_mgr::switchState("conquer_slave"); });
     onTap("rescue", [] {
         layout_mgr::switchState("conquer_rescue");
@@ -74,7 +76,10 @@ CUiConquer::CUiConquer(const std::string& layout)
 }
 
 void CUiConquer::enter(const std::string&, const std::string&) {
-    if (player().lv() < global::Slave.LimitLv)
+    const bool isOpen = player().lv() >= global::Slave.LimitLv;
+    at("byconquer_view").setVisible(isOpen);
+    at("closed").setVisible(!isOpen);
+    if (!isOpen)
         return;
     network_mgr::send("CS_GetSlaveInfo");
     openEarnedSlots();
@@ -128,6 +133,7 @@ void CUiConquer::onConquerInit() {
     at("rescue").setTouchEnabled(true);
     setCovered(false);
     mResult.hide();
+    at("shade").setVisible(false);
     mDraw.reset();
     mSlots.redraw();
 }
@@ -187,11 +193,13 @@ void CUiConquer::startBattle() {
 void CUiConquer::result() {
     shake::closeShake(this);
     mResult.showConquerOutcome(mReport, "征服奴隶成功", "征服失败");
+    at("shade").setVisible(true);
     setCovered(true);
 }
 
 void CUiConquer::onResultClosed() {
     armShake();
+    at("shade").setVisible(false);
     setCovered(false);
 }
 

@@ -20,12 +20,16 @@ namespace {
 const layout_mgr::ScreenClass<CUiConquerRescue> kScreenClass("ui_conquer_rescue.CUiConquerRescue");
 
 constexpr int kRowsInView = 3;
+constexpr double kNameLines = 6;
 
-std::string asColumn(std::string_view name) {
+/// One character to a line; a name that is too long for the row shrinks.
+void drawNameColumn(Widget& label, std::string_view name) {
+    const auto characters = common_fun::splitString(name);
     std::string column;
-    for (const std::string& character : common_fun::splitString(name))
+    for (const std::string& character : characters)
         column += character + "\n";
-    return column;
+    label.setText(column);
+    label.setScale(kNameLines / std::max(kNameLines, static_cast<double>(characters.size())));
 }
 
 void drawHelpButton(Widget& button, bool asked) {
@@ -55,6 +59,10 @@ void CUiConquerRescue::enter(const std::string&, const std::string& previous) {
     if (battle && battle->info.result == "conquer" && previous == "combat" &&
         !ui_conquer::getFightState())
         showResult();
+}
+
+void CUiConquerRescue::leave(const std::string&, const std::string&) {
+    setCovered(false);
 }
 
 void CUiConquerRescue::process(double nowTick) {
@@ -101,7 +109,7 @@ void CUiConquerRescue::drawRow(Widget& row, int index) {
     row.at("msg_help").setVisible(!isMe && captive.isHelp());
     drawHelpButton(row.at("help"), captive.isHelp());
 
-    row.at("name").setText(asColumn(captive.playerName()));
+    drawNameColumn(row.at("name"), captive.playerName());
     row.at("image").setImage(headImage(captive.cardId()));
     row.at("master_name").setText(captive.ownerName());
     row.at("time").setText(Countdown(captive.freeTime()).text());
@@ -112,8 +120,14 @@ void CUiConquerRescue::showResult() {
         mResult.showConquerOutcome(mReport, "恭喜反抗成功", "反抗失败");
     else
         mResult.showConquerOutcome(mReport, "恭喜解救成功", "解救失败");
-    mView.setVisible(true);
-    ui_conquer::coverSurroundings(true);
+    setCovered(true);
+}
+
+void CUiConquerRescue::setCovered(bool covered) {
+    if (covered == mView.isVisible())
+        return;
+    mView.setVisible(covered);
+    ui_conquer::coverSurroundings(covered);
 }
 
 void CUiConquerRescue::onHelp() {
@@ -137,8 +151,7 @@ void CUiConquerRescue::onRescue(int index) {
 
 void CUiConquerRescue::onResultClosed() {
     mAction = Action::None;
-    mView.setVisible(false);
-    ui_conquer::coverSurroundings(false);
+    setCovered(false);
 }
 
 } // namespace qz

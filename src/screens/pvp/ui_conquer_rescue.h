@@ -12,6 +12,7 @@ public:
     explicit CUiConquerRescue(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    void leave(const std::string& state, const std::string& next) override;
     void process(double nowTick) override;
 
     /// Rebuilds the list.
@@ -25,6 +26,7 @@ private:
     void showList();
     void drawRow(Widget& row, int index);
     void showResult();
+    void setCovered(bool covered);
 
     void onHelp();
     void onRevolt();

@@ -14,28 +14,28 @@ std::optional<std::string> sendableText(const Widget& input) {
     return keyword_mgr::alterWord(ekeyword::MulitChatLimit, input.text());
 }
 
-CPrivateMessageBox::CPrivateMessageBox() : CWidget("layouts/chat_msg.json") {
-    setVisible(false);
-    onTap("msg.ensure", &CPrivateMessageBox::onSend);
-    onTap("msg.close", &CPrivateMessageBox::close);
+PrivateMessageBox::PrivateMessageBox(CWidget& screen, Widget& host)
+    : mPopup(screen, host, "layouts/chat_msg.json") {
+    screen.onTap(mPopup.at("msg.ensure"), [this] { onSend(); });
+    screen.onTap(mPopup.at("msg.close"), [this] { close(); });
 }
 
-void CPrivateMessageBox::open(std::string addressee) {
+void PrivateMessageBox::open(std::string addressee) {
     mName = std::move(addressee);
-    at("name").setText(mName);
-    setVisible(true);
+    mPopup.at("name").setText(mName);
+    mPopup.open();
 }
 
-void CPrivateMessageBox::onSend() {
-    if (const auto text = sendableText(at("msg.TextField"))) {
+void PrivateMessageBox::close() {
+    mPopup.at("msg.TextField").setText("");
+    mPopup.hide();
+}
+
+void PrivateMessageBox::onSend() {
+    if (const auto text = sendableText(mPopup.at("msg.TextField"))) {
         network_mgr::send("CS_ChatPrivate", Value::table({{"name", mName}, {"msg", *text}}));
         close();
     }
-}
-
-void CPrivateMessageBox::close() {
-    at("msg.TextField").setText("");
-    setVisible(false);
 }
 
 } // namespace qz

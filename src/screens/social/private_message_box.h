@@ -1,9 +1,9 @@
 #pragma once
 
+#include "interface/inner_popup.h"
+
 #include <optional>
 #include <string>
-
-#include "interface/widget.h"
 
 namespace qz {
 
@@ -11,17 +11,20 @@ namespace qz {
 /// it is empty.
 std::optional<std::string> sendableText(const Widget& input);
 
-/// The box in which a private message is written. It starts hidden.
-class CPrivateMessageBox : public CWidget {
+/// The box in which a private message is written. Its screen owns it, as a member.
+class PrivateMessageBox {
 public:
-    CPrivateMessageBox();
+    /// `host` is a full-screen panel of the screen.
+    PrivateMessageBox(CWidget& screen, Widget& host);
 
     void open(std::string addressee);
+    /// Discards what was typed.
+    void close();
 
 private:
     void onSend();
-    void close();
 
+    InnerPopup mPopup;
     std::string mName;
 };
 

@@ -1,7 +1,6 @@
 #include "screens/social/ui_friend.h"
 
 #include "core/format.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/common_fun_display.h"
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
@@ -13,7 +12,6 @@
 #include "rules/records/player.h"
 #include "screens/social/player_rows.h"
 #include "screens/store/ui_shop.h"
-#include "screens/social/private_message_box.h"
 
 namespace qz {
 namespace {
@@ -33,7 +31,6 @@ constexpr Tab kTabs[] = {
     {"add_friend", "friend_add", "loadui/widgets/words_add03.png", "loadui/widgets/words_add03x.png"},
 };
 
-constexpr int kBoxZ = 999;
 constexpr engine::Vec2 kHintPosition{195, 775};
 
 /// Null once all have been bought.
@@ -44,9 +41,9 @@ const global::FriendExpansion* nextExpansion() {
 } // namespace
 
 CUiFriend::CUiFriend(const std::string& layout)
-    : CWidget(layout), mAugmentBox(addBox("layouts/augment_friend.json")),
-      mMessageBox(addBox("layouts/friend_operate.json")),
-      mChatmsg(root().adopt(engine::make<CPrivateMessageBox>(), kBoxZ)),
+    : CWidget(layout), mAugmentBox(*this, root(), "layouts/augment_friend.json"),
+      mMessageBox(*this, root(), "layouts/friend_operate.json"),
+      mChatmsg(*this, root()),
       mHint(common_fun::addLoopingEffect(at("view"),
                                          "images/effect/zhuti_tishiguang/zhuti_tishiguang.sam",
                                          kHintPosition, zorder::EffectLayer0)) {
@@ -59,18 +56,12 @@ CUiFriend::CUiFriend(const std::string& layout)
     onTap("augment", &CUiFriend::onAugment);
     onTap("augment_Box.ensure", &CUiFriend::onAugmentEnsure);
     onTap("augment_Box.top_up", &CUiFriend::onTopUp);
-    onTap("augment_Box.close", [this] { mAugmentBox.setVisible(false); });
+    onTap("augment_Box.close", [this] { mAugmentBox.hide(); });
 
-    onTap("friend_Box.close", [this] { mMessageBox.setVisible(false); });
+    onTap("friend_Box.close", [this] { mMessageBox.hide(); });
     onTap("friend_Box.check_team", [this] { askForLineup(mFriendId); });
     onTap("friend_Box.leave_msg", &CUiFriend::onLeaveMessage);
     onTap("friend_Box.del_friend", &CUiFriend::onDeleteFriend);
-}
-
-Widget& CUiFriend::addBox(std::string_view layout) {
-    Widget& box = root().adopt(engine::loadLayout(layout), kBoxZ);
-    box.setVisible(false);
-    return box;
 }
 
 bool CUiFriend::isFriendState(std::string_view state) {
@@ -81,10 +72,14 @@ void CUiFriend::enter(const std::string& state, const std::string& previous) {
     drawTabs(state);
     if (isFriendState(previous))
         return;
-    mAugmentBox.setVisible(false);
     network_mgr::send("QuestFriends");
     network_mgr::send("QuestFriendsQuest");
     onUpdateFriendAugment();
+}
+
+void CUiFriend::leave(const std::string&, const std::string&) {
+    mAugmentBox.hide();
+    updatefriendList();
 }
 
 void CUiFriend::process(double) {
@@ -112,8 +107,8 @@ void CUiFriend::onUpdateFriendAugment() {
 }
 
 void CUiFriend::updatefriendList() {
-    mMessageBox.setVisible(false);
-    mChatmsg.setVisible(false);
+    mMessageBox.hide();
+    mChatmsg.close();
 }
 
 void CUiFriend::onSwitchPanel(std::string_view name) {
@@ -135,11 +130,11 @@ void CUiFriend::onAugment() {
     if (!expansion)
         return prompt::show("好友扩充已达上限");
     at("grade_Clone").setText(format("花费%d星元好友上限将增加%d人", expansion->rmb, expansion->num));
-    mAugmentBox.setVisible(true);
+    mAugmentBox.open();
 }
 
 void CUiFriend::onAugmentEnsure() {
-    mAugmentBox.setVisible(false);
+    mAugmentBox.hide();
     const auto* expansion = nextExpansion();
     if (expansion && canAffordRmb(expansion->rmb, "你当前持有的星元数量不足，是否前往充值？"))
         network_mgr::send("AddFriendNum");
@@ -154,16 +149,16 @@ void CUiFriend::onFriendListOperate(const PlayerSummaryView& info) {
     mFriendName = info.playerName();
     at("friend_Box.name").setText(mFriendName);
     at("friend_Box.vip_grade").setNumber(info.vip());
-    mMessageBox.setVisible(true);
+    mMessageBox.open();
 }
 
 void CUiFriend::onLeaveMessage() {
-    mMessageBox.setVisible(false);
+    mMessageBox.hide();
     mChatmsg.open(mFriendName);
 }
 
 void CUiFriend::onDeleteFriend() {
-    mMessageBox.setVisible(false);
+    mMessageBox.hide();
     network_mgr::send("DeleteFriend", Value::table({{"playerId", mFriendId}}));
 }
 

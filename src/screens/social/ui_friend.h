@@ -2,10 +2,9 @@
 
 #include "interface/widget.h"
 #include "rules/records/social.h"
+#include "screens/social/private_message_box.h"
 
 namespace qz {
-
-class CPrivateMessageBox;
 
 /// The frame around the three friend lists: tabs, counters, the search field and three boxes.
 class CUiFriend : public CWidget {
@@ -16,6 +15,7 @@ public:
     static bool isFriendState(std::string_view state);
 
     void enter(const std::string& state, const std::string& previous) override;
+    void leave(const std::string& state, const std::string& next) override;
     void process(double nowTick) override;
 
     /// Opens the tab "friend", "seek_friend" (the requests) or "add_friend" (the search).
@@ -27,7 +27,6 @@ public:
     void updatefriendList();
 
 private:
-    Widget& addBox(std::string_view layout);
     void drawTabs(std::string_view state);
 
     void onQuestPlayer();
@@ -37,9 +36,9 @@ private:
     void onLeaveMessage();
     void onDeleteFriend();
 
-    Widget& mAugmentBox;
-    Widget& mMessageBox;
-    CPrivateMessageBox& mChatmsg;
+    InnerPopup mAugmentBox;
+    InnerPopup mMessageBox;
+    PrivateMessageBox mChatmsg;
     engine::Node& mHint;
     int mFriendId = 0;
     std::string mFriendName;

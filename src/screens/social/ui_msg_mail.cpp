@@ -2,7 +2,6 @@
 
 #include "consts/game_set.h"
 #include "core/format.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/gates.h"
 #include "interface/item_icon.h"
 #include "interface/layout_mgr.h"
@@ -13,7 +12,6 @@
 #include "rules/records/player.h"
 #include "screens/pvp/ui_athletics.h"
 #include "screens/social/player_rows.h"
-#include "screens/social/private_message_box.h"
 
 namespace qz {
 namespace {
@@ -23,7 +21,6 @@ const layout_mgr::ScreenClass<CUiMsgMail> kScreenClass("ui_msg_mail.CUiMsgMail")
 const std::vector<std::string> kTabs{"total", "sys", "chat"};
 constexpr std::optional<MailType> kTabTypes[] = {std::nullopt, MailType::Sys, MailType::Chat};
 constexpr int kAttachmentFrames = 5;
-constexpr int kReplyBoxZ = 999;
 
 std::string senderName(const MailView& mail) {
     return mail.mailType() == MailType::Sys ? "系统" : mail.plrName();
@@ -56,9 +53,8 @@ std::vector<int> attachedItemIds(const PrizeView& prize) {
 CUiMsgMail::CUiMsgMail(const std::string& layout)
     : CWidget(layout),
       mListView(bindList("list_view", "layouts/msg_mail_list.json", -4, &CUiMsgMail::drawRow)),
-      mMailInfor(at("view").adopt(engine::loadLayout("layouts/msg_mail_infor.json"))),
-      mChatmsg(at("view").adopt(engine::make<CPrivateMessageBox>(), kReplyBoxZ)) {
-    mMailInfor.setVisible(false);
+      mMailInfor(*this, at("view"), "layouts/msg_mail_infor.json"),
+      mChatmsg(*this, at("view")) {
     at("infor.counterattack").setImage(global::ButtonPath.Normal);
     at("infor.counterattack.ImageView").setImage(global::athleticsImage.Normal);
 
@@ -69,15 +65,17 @@ CUiMsgMail::CUiMsgMail(const std::string& layout)
     onTap("infor.get", &CUiMsgMail::onClaim);
     onTap("infor.counterattack", &CUiMsgMail::onCounterattack);
     onTap("infor.reply", [this] { mChatmsg.open(mMailInfo.plrName()); });
-    onTap("infor.close", [this] { mMailInfor.setVisible(false); });
+    onTap("infor.close", [this] { mMailInfor.hide(); });
 }
 
 void CUiMsgMail::enter(const std::string&, const std::string&) {
-    // The open mail may be stale by now, or another account's.
-    mMailInfor.setVisible(false);
-    mChatmsg.setVisible(false);
     selectTab(kTabs, 0);
     showTab(0);
+}
+
+void CUiMsgMail::leave(const std::string&, const std::string&) {
+    mChatmsg.close();
+    mMailInfor.hide();
 }
 
 void CUiMsgMail::updateList() {
@@ -125,7 +123,7 @@ void CUiMsgMail::drawRow(Widget& row, int index) {
 
 void CUiMsgMail::drawDetail() {
     const MailDoType action = mMailInfo.doType();
-    drawMarks(mMailInfor, mMailInfo);
+    drawMarks(mMailInfor.root(), mMailInfo);
     at("infor.get").setVisible(action == MailDoType::Get);
     at("infor.counterattack").setVisible(action == MailDoType::Fight && !mMailInfo.isDeal());
     at("infor.reply").setVisible(action == MailDoType::Chat);
@@ -153,7 +151,7 @@ void CUiMsgMail::drawAttachment(bool shown) {
 void CUiMsgMail::onOpen(int index) {
     mMailInfo = mInfo.at(index);
     drawDetail();
-    mMailInfor.setVisible(true);
+    mMailInfor.open();
     if (mMailInfo.doType() == MailDoType::Chat || mMailInfo.doType() == MailDoType::None)
         network_mgr::send("CS_DealMail", mMailInfo.id());
 }

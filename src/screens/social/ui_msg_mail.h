@@ -2,10 +2,9 @@
 
 #include "interface/widget.h"
 #include "rules/records/social.h"
+#include "screens/social/private_message_box.h"
 
 namespace qz {
-
-class CPrivateMessageBox;
 
 /// The mail box: a list under three tabs, and the view of one mail.
 class CUiMsgMail : public CWidget {
@@ -13,6 +12,7 @@ public:
     explicit CUiMsgMail(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    void leave(const std::string& state, const std::string& next) override;
     /// Redraws the present tab in place, after a push.
     void updateList();
 
@@ -33,8 +33,8 @@ private:
     void onCounterattack();
 
     ListView& mListView;
-    Widget& mMailInfor;
-    CPrivateMessageBox& mChatmsg;
+    InnerPopup mMailInfor;
+    PrivateMessageBox mChatmsg;
     int mPresent = 0;
     /// Copies: the mails of the present tab, and the one that is open.
     std::vector<MailView> mInfo;

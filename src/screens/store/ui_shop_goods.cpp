@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "core/strings.h"
-#include "engine/action.h"
 #include "engine/widgets/edit_box.h"
-#include "engine/widgets/layout_loader.h"
 #include "interface/common_fun_display.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
-#include "interface/zorder.h"
 #include "network/network_mgr.h"
 #include "rules/global_resources.h"
 #include "rules/shop.h"
@@ -55,20 +52,18 @@ bool canPayFor(const shop::Offer& offer, int count) {
 CUiShopGoods::CUiShopGoods(const std::string& layout)
     : CWidget(layout), mShopInfos(sortedGoods()),
       mList(bindList("panel", "layouts/shop_goods_slots.json", 0, &CUiShopGoods::updateChild)),
-      mMessageBox(
-          at("shop_view").adopt(engine::loadLayout("layouts/shop_mend.json"), zorder::Notify)) {
+      mMessageBox(*this, at("shop_view"), "layouts/shop_mend.json") {
     onRowTap(mList, "purchase", &CUiShopGoods::onPurchase);
     onTap(mMessageBox.at("exit"), &CUiShopGoods::onCloseMsgBox);
     onTap(mMessageBox.at("add"), &CUiShopGoods::onAddMend);
-    onTap(mMessageBox.at("minus"), [this] { setSum(mSum > 1 ? mSum - 1 : mSum); });
-    onTap(mMessageBox.at("min"), &CUiShopGoods::setSum, 1);
-    onTap(mMessageBox.at("max"), [this] { setSum(shop::Offer(*mGoodInfo).mostAffordable()); });
+    onTap(mMessageBox.at("minus"), &CUiShopGoods::onMinusMend);
+    onTap(mMessageBox.at("min"), &CUiShopGoods::onMin);
+    onTap(mMessageBox.at("max"), &CUiShopGoods::onMax);
     onTap(mMessageBox.at("enter"), &CUiShopGoods::onEnterMend);
     onTap(mMessageBox.at("top_up"), &CUiShopGoods::onTop_up);
-    mMessageBox.at<engine::EditBox>("sum").setDelegate(
+    mMessageBox.root().at<engine::EditBox>("sum").setDelegate(
         {.changed = [this](engine::EditBox&, const std::string& text) { onImportSum(text); }});
     mMessageBox.at("enter.Label_Clone").setImage(global::SureButtonImage.Normal);
-    onCloseMsgBox();
 }
 
 void CUiShopGoods::enter(const std::string&, const std::string&) {
@@ -112,10 +107,7 @@ void CUiShopGoods::onPurchase(int index) {
     if (!CUiShop::buyItem(*mGoodInfo, 1))
         return;
     setSum(1);
-    Widget& frame = mMessageBox.at("shop_mend");
-    frame.setScale(0.1);
-    frame.run(engine::scaleTo(0.2, 1));
-    mMessageBox.setVisible(true);
+    mMessageBox.popIn("shop_mend");
 }
 
 void CUiShopGoods::onImportSum(const std::string& text) {
@@ -127,6 +119,19 @@ void CUiShopGoods::onImportSum(const std::string& text) {
     } else {
         setSum(wanted > 0 ? static_cast<int>(wanted) : 0);
     }
+}
+
+void CUiShopGoods::onMax() {
+    setSum(shop::Offer(*mGoodInfo).mostAffordable());
+}
+
+void CUiShopGoods::onMin() {
+    setSum(1);
+}
+
+void CUiShopGoods::onMinusMend() {
+    if (mSum > 1)
+        setSum(mSum - 1);
 }
 
 void CUiShopGoods::onAddMend() {
@@ -154,7 +159,7 @@ void CUiShopGoods::onTop_up() {
 }
 
 void CUiShopGoods::onCloseMsgBox() {
-    mMessageBox.setVisible(false);
+    mMessageBox.hide();
 }
 
 } // namespace qz

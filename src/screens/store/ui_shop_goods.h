@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "interface/widget.h"
+#include "interface/inner_popup.h"
 #include "screens/store/shop_row.h"
 
 namespace qz {
@@ -22,14 +22,17 @@ private:
 
     void onPurchase(int index);
     void onImportSum(const std::string& text);
+    void onMax();
+    void onMin();
     void onAddMend();
+    void onMinusMend();
     void onEnterMend();
     void onTop_up();
     void onCloseMsgBox();
 
     const shop::Entries mShopInfos;
     ListView& mList;
-    Widget& mMessageBox;
+    InnerPopup mMessageBox;
     /// The entry whose box is open, and the count in it.
     const settings::ShopGiftRow* mGoodInfo = nullptr;
     int mSum = 1;

@@ -276,6 +276,7 @@ void CUiShopHotel::reveal() {
     engine::Animation& card = common_fun::playEffectOnce(
         root(), format("images/effect/zhaomu_%s/zhaomu_%s.sam", colour, colour), kRevealPoint,
         zorder::EffectLayer0, [this] { onRevealed(); });
+    card.setName("reveal");
     card.replaceImage(format("images/effect/zhaomu_%s/zhaomu_%s_360x417.png", colour, colour),
                       hero.image);
     if (const auto particles = mStaticP.find(hero.quality); particles != mStaticP.end()) {

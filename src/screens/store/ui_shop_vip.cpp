@@ -55,7 +55,7 @@ void updateChild(Widget& row, int index) {
     row.at("gift_image").setImage(look.gift);
 }
 
-void showGift(int index) {
+void onGiftBagListEvent(int index) {
     const VipRightsRow& rights = rightsAt(index);
     gift_bag::GiftList gifts = gift_bag::listOf(rights.gift);
     gifts.push_back({GameSet.MoneyId, rights.money});
@@ -67,7 +67,7 @@ void onGetVipGift(int index) {
     if (level > player().vip())
         layout_mgr::switchState("shop_purchase");
     else if (network_mgr::send("CS_ReceiveVipGift", Value::table({{"lv", level}})))
-        showGift(index);
+        onGiftBagListEvent(index);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void onGetVipGift(int index) {
 CUiShopVip::CUiShopVip(const std::string& layout)
     : CWidget(layout), mList(bindList("panel", "layouts/shop_vip_slots.json", -4, updateChild)) {
     onRowTap(mList, "get", onGetVipGift);
-    onRowTap(mList, "gift_bag", showGift);
+    onRowTap(mList, "gift_bag", onGiftBagListEvent);
 }
 
 void CUiShopVip::enter(const std::string&, const std::string&) {
