@@ -35,6 +35,8 @@ TEST_F(TwoPlayers, BecomeFriendsOnlyWhenBothWantTo) {
     EXPECT_TRUE(PlayerSummaryView(agreed["SyncFriendOp"][FriendType::Add]).isOnline());
     EXPECT_EQ(ann->takePushes()["SyncFriendOp"][FriendType::Add]["playerId"], Value(bobId));
 
+    EXPECT_TRUE(ann->ask("CS_GiveSummonTimes", Value::table({{"id", bobId}})).says("LimitReached"));
+    ann->edit([](server::Role& role) { role.player().setGiveTimes(1); });
     EXPECT_TRUE(ann->ask("CS_GiveSummonTimes", Value::table({{"id", bobId}})).says("Ok"));
     EXPECT_EQ(PlayerView(bob->takePushes()["UpdatePlrInfo"]).summonInfo().friendTimes(), 1);
 
@@ -46,7 +48,8 @@ TEST_F(TwoPlayers, BecomeFriendsOnlyWhenBothWantTo) {
 TEST_F(TwoPlayers, ChatForAHorn) {
     const Value hello = Value::table({{"msg", "外挂 hello"}});
     ann->edit([](server::Role& role) {
-        role.payItem(GameSet.WorldChatProp, role.bag(ItemType::Prop).countOf(GameSet.WorldChatProp));
+        role.payItem(GameSet.WorldChatProp,
+                     role.bag(ItemType::Prop).countOf(GameSet.WorldChatProp));
         role.give(GameSet.WorldChatProp);
     });
     EXPECT_EQ(ann->ask("CS_ChatWorld", hello).names,
