@@ -2,6 +2,7 @@
 
 #include "base/import.h"
 #include "core/console.h"
+#include "core/format.h"
 #include "core/trap.h"
 #include "reload/live_file.h"
 
@@ -95,7 +96,7 @@ bool Patcher::reload(std::string_view moduleName) {
     if (LiveFile* file = mState->find(moduleName))
         return mState->reload(*file);
     if (!moduleName.empty())
-        core::print(std::string(moduleName) + "模块名填写错误，请检查！");
+        core::print(format("%s模块名填写错误，请检查！", moduleName));
 
     bool succeeded = true;
     for (LiveFile& file : mState->files) {
