@@ -107,8 +107,10 @@ void LiveFile::learnOriginal(const fs::path& folder) {
 
     const std::uintptr_t base = load(nullptr);
     for (const auto& [symbol, address] : mProgram.binary.functionsOf(mUnit)) {
-        if (original.functions.contains(symbol) && isPatchable(base + address))
-            mEntries[symbol] = {base + address};
+        if (!original.functions.contains(symbol))
+            continue;
+        require(isPatchable(base + address), demangle(symbol) + " has no room for a patch");
+        mEntries[symbol] = {base + address};
     }
     mOutline = std::move(original);
 }
@@ -145,11 +147,11 @@ void LiveFile::forgetReshapedLambdas(const Outline& fresh) {
 void LiveFile::patch(const Outline& fresh, std::uintptr_t base) {
     core::print("-- Generate patch list");
     std::map<std::uintptr_t, std::uintptr_t> replacements;
-    std::vector<std::string> added;
+    std::set<std::string> added;
     for (const auto& [symbol, address] : fresh.functions) {
         std::vector<std::uintptr_t>& entries = mEntries[symbol];
         if (entries.empty())
-            added.push_back(demangle(symbol));
+            added.insert(demangle(symbol));
         else
             core::print(demangle(symbol));
         for (const std::uintptr_t entry : entries)

@@ -29,6 +29,18 @@ std::string_view unwrapped(std::string_view text, char open, char close) {
     return wrapped ? trimmed(text.substr(1, text.size() - 2)) : text;
 }
 
+/// An object from the compiler cache may have been compiled in another checkout, so only the end of
+/// its path tells its source.
+const Source* sourceOf(std::string_view compiledAs, const std::vector<Source>& sources) {
+    const Source* best = nullptr;
+    for (const Source& source : sources) {
+        if (compiledAs.ends_with("/" + source.file) &&
+            (!best || source.file.size() > best->file.size()))
+            best = &source;
+    }
+    return best;
+}
+
 fs::path makeScratchFolder() {
     std::string pattern = fs::temp_directory_path() / "moonquill-reload-XXXXXX";
     require(mkdtemp(pattern.data()) != nullptr, "cannot make " + pattern);
@@ -71,18 +83,9 @@ struct Patcher::State {
 };
 
 Patcher::Patcher(const std::vector<Source>& sources) : mState(std::make_unique<State>()) {
-    std::map<fs::path, const Source*> byFile;
-    for (const Source& source : sources)
-        byFile.emplace(source.file, &source);
-    if (sources.empty())
-        return;
-
-    // The compiler cache gives the compiler paths that are relative to the build folder.
-    const fs::path& buildFolder = sources.front().directory;
     for (Dwarf_Die& unit : mState->program.binary.units()) {
-        const auto found = byFile.find((buildFolder / dwarf_diename(&unit)).lexically_normal());
-        if (found != byFile.end())
-            mState->files.emplace_back(*found->second, mState->program, unit);
+        if (const Source* source = sourceOf(dwarf_diename(&unit), sources))
+            mState->files.emplace_back(*source, mState->program, unit);
     }
 }
 

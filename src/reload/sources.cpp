@@ -21,10 +21,10 @@ constexpr const char* kLibraryFlags =
     " -shared -fPIC -g -Wno-invalid-pch -fno-sanitize=vptr";
 
 std::string dottedName(const fs::path& file) {
+    constexpr std::string_view kRoot = "src/";
     std::string name = fs::path(file).replace_extension().string();
-    constexpr std::string_view kRoot = "/src/";
-    const std::size_t root = name.rfind(kRoot);
-    name = root == std::string::npos ? file.stem().string() : name.substr(root + kRoot.size());
+    if (name.starts_with(kRoot))
+        name.erase(0, kRoot.size());
     std::replace(name.begin(), name.end(), '/', '.');
     return name;
 }
@@ -64,8 +64,9 @@ std::vector<Source> sourcesOfBuild() {
     for (const nlohmann::json& entry : nlohmann::json::parse(*text)) {
         const fs::path file = entry.at("file").get<std::string>();
         const std::string command = entry.at("command");
+        const fs::path relative = file.lexically_relative(MOONQUILL_SOURCE_DIRECTORY);
         if (file.extension() == ".cpp") {
-            sources.push_back({dottedName(file), file, file,
+            sources.push_back({dottedName(relative), relative, file,
                                entry.at("directory").get<std::string>(),
                                command.substr(0, command.rfind(" -o "))});
         }

@@ -9,8 +9,8 @@ namespace qz::patch {
 /// One source file of the build, and how it was compiled.
 struct Source {
     std::string name; ///< dotted, below src/: "screens.shell.ui_home"
-    std::filesystem::path file;
-    /// Where its present text is read: `file`, unless somebody works on a copy.
+    std::string file; ///< from the root of the project
+    /// Where its present text is read.
     std::filesystem::path workingCopy;
     std::filesystem::path directory; ///< in which the compiler runs
     std::string compiler;            ///< with its flags, as a shell command

@@ -21,10 +21,10 @@ class HotReload : public testing::Test {
 protected:
     HotReload() {
         std::vector<patch::Source> sources = patch::sourcesOfBuild();
-        std::erase_if(sources, [](const auto& source) { return source.name != "sample"; });
+        std::erase_if(sources, [](const auto& source) { return source.name != "tests.reload.sample"; });
         patch::Source& source = sources.at(0);
-        fs::copy_file(source.file, mCopy);
-        fs::last_write_time(mCopy, fs::last_write_time(source.file));
+        fs::copy_file(source.workingCopy, mCopy);
+        fs::last_write_time(mCopy, fs::last_write_time(source.workingCopy));
         source.workingCopy = mCopy;
         mOriginal = files::readFile(mCopy).value();
         mPatcher.emplace(sources);
@@ -72,7 +72,7 @@ TEST_F(HotReload, ARunningTimerRunsEachNewVersionWithItsCounterKept) {
           {"bool count", "int step() { return 10; }\nbool count"},
           {"int answer() {\n    return 42;\n}", ""}});
     const std::string printed = type("rl");
-    EXPECT_THAT(printed, HasSubstr(" >> reload sample"));
+    EXPECT_THAT(printed, HasSubstr(" >> reload tests.reload.sample"));
     EXPECT_THAT(printed, HasSubstr("Add function qz::sample::(anonymous namespace)::step()"));
     EXPECT_EQ(counterAfterASecond(), 11);
     EXPECT_EQ(sample::answer(), 42) << "a deleted function keeps its code";
@@ -87,11 +87,11 @@ TEST_F(HotReload, ARunningTimerRunsEachNewVersionWithItsCounterKept) {
 TEST_F(HotReload, AHeldLambdaRunsTheNewCodeUnlessItsCapturesChanged) {
     const std::function<int()> held = sample::multiplier(5);
     edit({{"factor * 2", "factor * 3"}});
-    type("reload sample");
+    type("reload tests.reload.sample");
     EXPECT_EQ(held(), 15);
 
     edit({{"[factor] { return factor * 2", "[by = 4L, factor] { return factor * int(by)"}});
-    type("reload sample");
+    type("reload tests.reload.sample");
     EXPECT_EQ(held(), 15);
     EXPECT_EQ(sample::multiplier(5)(), 20);
 }
