@@ -94,9 +94,10 @@ void claimWaterBall(Request& request) {
     expect(now - memory["claimedAt"].asInt64() >= kLeastFillSeconds, "NotReady");
     memory.set("claimedAt", now);
 
-    const auto type =
-        static_cast<MainPrizeType>(between(toInt(MainPrizeType::Money), toInt(MainPrizeType::Tips)));
-    const Value prize = Value::table({{"type", type}, {"value", giveBallPrize(request.role, type)}});
+    const auto type = static_cast<MainPrizeType>(
+        between(toInt(MainPrizeType::Money), toInt(MainPrizeType::Tips)));
+    const Value prize =
+        Value::table({{"type", type}, {"value", giveBallPrize(request.role, type)}});
     request.replyOk("SC_MainPrizeRet", Value::table({{"prize", prize}}));
 }
 

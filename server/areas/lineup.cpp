@@ -75,10 +75,10 @@ Value copyFields(const ItemView& item, std::initializer_list<const char*> fields
 
 ShownCardView shownCard(const Role& owner, const ItemView& card) {
     using Item = ItemView;
-    const ShownCardView shown(copyFields(
-        card, {Item::kTypeId, Item::kLv, Item::kFight, Item::kSpeed, Item::kHp, Item::kAttk,
-               Item::kDef, Item::kCritRate, Item::kHit, Item::kDodge, Item::kHpResume,
-               Item::kBreakOutLv, Item::kMuiSkill}));
+    const ShownCardView shown(
+        copyFields(card, {Item::kTypeId, Item::kLv, Item::kFight, Item::kSpeed, Item::kHp,
+                          Item::kAttk, Item::kDef, Item::kCritRate, Item::kHit, Item::kDodge,
+                          Item::kHpResume, Item::kBreakOutLv, Item::kMuiSkill}));
     shown.geniusSkill().setLv(card.geniusSkill().lv());
     for (const auto& [slot, key] : card.equipInfo().entries()) {
         const ItemView item = owner.item(classFittedAt(slot), key);

@@ -102,7 +102,8 @@ void welcome(Role& role) {
 
 void furnishVeteran(Role& role) {
     World& world = role.world();
-    sendFightMail(role, world.role(world.botIds().at(kVeteranAttacker)), "我在竞技场击败了你，不服就来反击吧！");
+    sendFightMail(role, world.role(world.botIds().at(kVeteranAttacker)),
+                  "我在竞技场击败了你，不服就来反击吧！");
     sendChatMail(role, world.role(friendIds(role).at(0)), "好久不见！今晚一起去探索虫洞吗？");
 }
 

@@ -96,7 +96,8 @@ void summonOrRefresh(Request& request) {
     info.locks().erase(face.name);
 
     // Ahead of the new offer, since the roulette looks for the hero on the old one.
-    role.send("SC_SummonCardRet", Value::table({{"got_card", won}, {"new_card", deal(role, face)}}));
+    role.send("SC_SummonCardRet",
+              Value::table({{"got_card", won}, {"new_card", deal(role, face)}}));
     role.give(won);
     countSummon(role);
 }

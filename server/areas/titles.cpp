@@ -33,9 +33,12 @@ int chaptersCleared(const PlayerView& player) {
 /// What the levels of a track are measured by; 0 before the player has begun on it.
 std::int64_t standing(const Role& role, TitleTrack track) {
     switch (track) {
-    case TitleTrack::Vip: return role.player().vip();
-    case TitleTrack::Stages: return chaptersCleared(role.player());
-    case TitleTrack::Arena: return arenaRank(role);
+    case TitleTrack::Vip:
+        return role.player().vip();
+    case TitleTrack::Stages:
+        return chaptersCleared(role.player());
+    case TitleTrack::Arena:
+        return arenaRank(role);
     default:
         return titleProgress(track, role.player(), role.collection(),
                              static_cast<int>(friendIds(role).size()));

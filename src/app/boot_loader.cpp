@@ -134,9 +134,8 @@ void BootLoader::onStepDone() {
 }
 
 void BootLoader::onStepFailed(UpdateError code) {
-    stop(code == UpdateError::Network
-             ? "更新失败，网络错误"
-             : stepText("更新 %s-%s 失败，错误代码：%d", code));
+    stop(code == UpdateError::Network ? "更新失败，网络错误"
+                                      : stepText("更新 %s-%s 失败，错误代码：%d", code));
 }
 
 void BootLoader::stop(std::string status) {

@@ -32,7 +32,8 @@ void Splash::addPictures() {
 }
 
 engine::Label& Splash::addLabel(std::string_view text, float size, engine::Vec2 position) {
-    auto& label = add<engine::Label>(text, engine::TextStyle{.size = size, .bold = true, .outline = 2});
+    auto& label =
+        add<engine::Label>(text, engine::TextStyle{.size = size, .bold = true, .outline = 2});
     label.setBox({640, 48});
     label.setPosition(position);
     return label;

@@ -53,8 +53,9 @@ UpdateStep::UpdateStep(const UpdateSettings& settings, CVersion from, CVersion t
     mArchive.open(archiveFile(), std::ios::binary);
 
     const std::string url =
-        isFullPackage() ? format("%s/%s.zip", settings.packageUrl, to.toString())
-                        : format("%s/%s-%s.zip", settings.packageUrl, from.toString(), to.toString());
+        isFullPackage()
+            ? format("%s/%s.zip", settings.packageUrl, to.toString())
+            : format("%s/%s-%s.zip", settings.packageUrl, from.toString(), to.toString());
     mDownload.emplace(url, [this](std::string_view bytes) { return (mArchive << bytes).good(); });
 }
 

@@ -7,21 +7,21 @@
 namespace qz::collectgar {
 
 struct Pacing {
-  bool allow_step = true;
-  double gcstep_threshold = 10000; ///< kilobytes
-  int gcstep_uplimit = 1000;
-  int gcstep_default = 200;
+    bool allow_step = true;
+    double gcstep_threshold = 10000; ///< kilobytes
+    int gcstep_uplimit = 1000;
+    int gcstep_default = 200;
 };
 
 struct Collector {
-  std::function<double()> heapKilobytes;
-  /// Does an amount of work that grows with the multiplier.
-  std::function<void(int stepMultiplier)> step;
+    std::function<double()> heapKilobytes;
+    /// Does an amount of work that grows with the multiplier.
+    std::function<void(int stepMultiplier)> step;
 };
 
 void setCollector(Collector collector);
 
 /// One step.
-void memCollectGarbage(const Pacing &pacing);
+void memCollectGarbage(const Pacing& pacing);
 
 } // namespace qz::collectgar

@@ -11,11 +11,11 @@ namespace qz::data_mgr {
 
 /// The value stored under `name`. When there is none, `fallback` is stored
 /// first, or a new empty table when that is nil or false.
-Value get(std::string_view name, const Value &fallback = {});
+Value get(std::string_view name, const Value& fallback = {});
 
 /// Replaces the value (nil and false store a new empty table) and returns what
 /// is stored.
-Value set(std::string_view name, const Value &value = {});
+Value set(std::string_view name, const Value& value = {});
 
 void cleanup(std::string_view name);
 void clear();

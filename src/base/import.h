@@ -10,17 +10,17 @@ namespace qz {
 
 /// The registry's entry for one module.
 struct ModuleSlot {
-  std::string name; ///< dotted: "base.tick_mgr"
-  std::string fileName;
-  void *(*create)() = nullptr;
-  void (*destroy)(void *) = nullptr;
-  void *state = nullptr;
-  bool creating = false;
+    std::string name; ///< dotted: "base.tick_mgr"
+    std::string fileName;
+    void* (*create)() = nullptr;
+    void (*destroy)(void*) = nullptr;
+    void* state = nullptr;
+    bool creating = false;
 };
 
-ModuleSlot &declareModule(const char *name, const char *fileName,
-                          void *(*create)(), void (*destroy)(void *));
-void *createModuleState(ModuleSlot &slot);
+ModuleSlot& declareModule(const char* name, const char* fileName, void* (*create)(),
+                          void (*destroy)(void*));
+void* createModuleState(ModuleSlot& slot);
 
 /// Declares a module's state, once, in its source file:
 ///
@@ -33,25 +33,25 @@ void *createModuleState(ModuleSlot &slot);
 /// The registry owns the state. It is created by import() or on first use,
 /// whichever comes first, and dropped by dropModules(), so tests and the server
 /// need not import anything.
-template <class State> class Module {
+template <class State>
+class Module {
 public:
-  explicit Module(const char *name, const char *fileName = __builtin_FILE())
-      : mSlot(declareModule(name, fileName, &create, &destroy)) {}
+    explicit Module(const char* name, const char* fileName = __builtin_FILE())
+        : mSlot(declareModule(name, fileName, &create, &destroy)) {}
 
-  State *operator->() const {
-    return static_cast<State *>(mSlot.state ? mSlot.state
-                                            : createModuleState(mSlot));
-  }
-  State &operator*() const { return *operator->(); }
+    State* operator->() const {
+        return static_cast<State*>(mSlot.state ? mSlot.state : createModuleState(mSlot));
+    }
+    State& operator*() const { return *operator->(); }
 
-  /// The state if it exists, for destructors that must not bring it back.
-  State *peek() const { return static_cast<State *>(mSlot.state); }
+    /// The state if it exists, for destructors that must not bring it back.
+    State* peek() const { return static_cast<State*>(mSlot.state); }
 
 private:
-  static void *create() { return new State(); }
-  static void destroy(void *state) { delete static_cast<State *>(state); }
+    static void* create() { return new State(); }
+    static void destroy(void* state) { delete static_cast<State*>(state); }
 
-  ModuleSlot &mSlot;
+    ModuleSlot& mSlot;
 };
 
 /// Registers the module under its short name ("tick_mgr") and creates its
@@ -66,13 +66,13 @@ std::vector<std::string> declaredModules();
 
 /// Where an imported module came from, for the hot reload.
 struct LoadInfo {
-  std::string name;
-  std::string fileName;
-  std::optional<std::int64_t> modification;
+    std::string name;
+    std::string fileName;
+    std::optional<std::int64_t> modification;
 };
 
 /// In the order of import.
-std::vector<LoadInfo> &loadInfos();
+std::vector<LoadInfo>& loadInfos();
 
 /// Drops every module's state, newest first, and forgets the imports.
 void dropModules();

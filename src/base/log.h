@@ -13,23 +13,23 @@ namespace qz::log {
 void write(core::LogLevel level, std::string_view text);
 
 template <class... Args>
-void info(std::string_view pattern, const Args &...args) {
-  write(core::LogLevel::Info, qz::format(pattern, args...));
+void info(std::string_view pattern, const Args&... args) {
+    write(core::LogLevel::Info, qz::format(pattern, args...));
 }
 
 template <class... Args>
-void warn(std::string_view pattern, const Args &...args) {
-  write(core::LogLevel::Warning, qz::format(pattern, args...));
+void warn(std::string_view pattern, const Args&... args) {
+    write(core::LogLevel::Warning, qz::format(pattern, args...));
 }
 
 template <class... Args>
-void error(std::string_view pattern, const Args &...args) {
-  write(core::LogLevel::Error, qz::format(pattern, args...));
+void error(std::string_view pattern, const Args&... args) {
+    write(core::LogLevel::Error, qz::format(pattern, args...));
 }
 
 template <class... Args>
-void must(std::string_view pattern, const Args &...args) {
-  write(core::LogLevel::Must, qz::format(pattern, args...));
+void must(std::string_view pattern, const Args&... args) {
+    write(core::LogLevel::Must, qz::format(pattern, args...));
 }
 
 } // namespace qz::log

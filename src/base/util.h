@@ -14,7 +14,8 @@ inline bool is_include(const Value& table, const Value& wanted) {
 }
 
 /// Folds the table's values into `result`.
-template <class Routine> Value inject(const Value& array, Value result, Routine calcRoutine) {
+template <class Routine>
+Value inject(const Value& array, Value result, Routine calcRoutine) {
     for (const Value& element : array.values()) {
         result = calcRoutine(result, element);
         require(result.truthy(), "calc_routine must return a number value");

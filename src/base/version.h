@@ -8,20 +8,20 @@
 namespace qz {
 
 struct CVersion {
-  int major = 0;
-  int minor = 0;
-  int rev = 0;
+    int major = 0;
+    int minor = 0;
+    int rev = 0;
 
-  /// The first three numbers with one character between each two; 0.0.0 when
-  /// there are none.
-  static CVersion parse(std::string_view text);
+    /// The first three numbers with one character between each two; 0.0.0 when
+    /// there are none.
+    static CVersion parse(std::string_view text);
 
-  std::string toString() const;
-  std::int64_t toNumber() const;
-  /// The next revision; or, for a reinstall, the next major version.
-  CVersion nextVersion(bool reInstall = false) const;
+    std::string toString() const;
+    std::int64_t toNumber() const;
+    /// The next revision; or, for a reinstall, the next major version.
+    CVersion nextVersion(bool reInstall = false) const;
 
-  auto operator<=>(const CVersion &) const = default;
+    auto operator<=>(const CVersion&) const = default;
 };
 
 namespace version {

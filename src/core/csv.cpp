@@ -42,7 +42,8 @@ bool takeRow(std::string_view& rest, Row& row) {
         std::optional<std::string> cell = rest.starts_with('"') ? takeQuoted(rest) : std::string();
         if (!cell)
             return false;
-        const auto end = static_cast<std::size_t>(std::ranges::find_if(rest, endsCell) - rest.begin());
+        const auto end =
+            static_cast<std::size_t>(std::ranges::find_if(rest, endsCell) - rest.begin());
         cell->append(rest.substr(0, end));
         row.push_back(std::move(*cell));
         const bool more = rest.substr(end).starts_with(',');
@@ -82,7 +83,8 @@ std::optional<CMetaCsv> CMetaCsv::parse(std::string_view bytes, Encoding encodin
     Row header;
     const auto refuseCell = [&](std::size_t index, std::string_view reason) {
         const int row = header.empty() ? 1 : sheetRow(csv.getRowNum());
-        const std::string column = index < header.size() ? header[index] : std::to_string(index + 1);
+        const std::string column =
+            index < header.size() ? header[index] : std::to_string(index + 1);
         return refuse(name, format("row %d, column %s: %s", row, column, reason));
     };
     while (!rest.empty()) {
@@ -150,9 +152,9 @@ void CMetaCsv::clear() {
 }
 
 void CMetaCsv::warnOfBadNumber(int row, std::string_view column) const {
-    core::log(
-        core::LogLevel::Warning, "CSV",
-        format("%s: row %d, column %s: bad number '%s'", mName, sheetRow(row), column, getData(row, column)));
+    core::log(core::LogLevel::Warning, "CSV",
+              format("%s: row %d, column %s: bad number '%s'", mName, sheetRow(row), column,
+                     getData(row, column)));
 }
 
 } // namespace qz

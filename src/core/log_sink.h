@@ -16,7 +16,7 @@ void log(LogLevel level, std::string_view tag, std::string_view text);
 
 /// From now on lines also go to rotating files named after `tag` in
 /// `directory`.
-bool logInit(const std::string &directory, const std::string &tag);
+bool logInit(const std::string& directory, const std::string& tag);
 void closeLogFiles();
 
 /// Whether lines are written to the console. Listeners and files get them
@@ -24,23 +24,23 @@ void closeLogFiles();
 void setConsoleLogging(bool enabled);
 
 struct LogLine {
-  LogLevel level;
-  std::string tag;
-  std::string text;
+    LogLevel level;
+    std::string tag;
+    std::string text;
 };
 
 /// Receives every log line for as long as it lives.
 class LogListener {
 public:
-  explicit LogListener(std::function<void(const LogLine &)> onLine);
-  ~LogListener();
-  LogListener(const LogListener &) = delete;
-  LogListener &operator=(const LogListener &) = delete;
+    explicit LogListener(std::function<void(const LogLine&)> onLine);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
 
-  void operator()(const LogLine &line) const { mOnLine(line); }
+    void operator()(const LogLine& line) const { mOnLine(line); }
 
 private:
-  std::function<void(const LogLine &)> mOnLine;
+    std::function<void(const LogLine&)> mOnLine;
 };
 
 } // namespace qz::core

@@ -230,13 +230,15 @@ void Painter::drawGlyphs(const TextLayout& text, Vec2 topLeft, bool outlines) {
             continue;
 
         const float density = std::min(scale, kLargestGlyphPixels / std::max(style.size, 1.f));
-        const float outline = outlines ? std::min(style.outline * density, kLargestOutlinePixels) : 0;
+        const float outline =
+            outlines ? std::min(style.outline * density, kLargestOutlinePixels) : 0;
         const auto [placement, box] = mTextures.glyph(
             {glyph.character, static_cast<std::uint16_t>(std::max(style.size * density * 4, 4.f)),
              static_cast<std::uint8_t>(outline * 4), style.bold});
         const Vec2 pen = snaps ? rounded(glyph.position * scale) / scale : glyph.position;
-        const Color color = outlines ? multiplied(style.outlineColor, kWhite.withAlpha(style.color.a))
-                                     : style.color;
+        const Color color = outlines
+                                ? multiplied(style.outlineColor, kWhite.withAlpha(style.color.a))
+                                : style.color;
         const Color shade = vertexColor(state, color);
         addBox(mList, state, placement, {{}, box.size()},
                Transform::placement(pen, {1 / density, 1 / density}, 0).apply(box), shade, shade);

@@ -74,7 +74,8 @@ void ProgressSprite::draw(Painter& painter) {
 void ProgressSprite::drawBar(Painter& painter) const {
     const double shown = mPercent / 100;
     const double start = mReversed ? 1 - shown : 0;
-    const Rect part = mKind == Kind::Horizontal ? Rect(start, 0, shown, 1) : Rect(0, start, 1, shown);
+    const Rect part =
+        mKind == Kind::Horizontal ? Rect(start, 0, shown, 1) : Rect(0, start, 1, shown);
     const auto [pixelsWide, pixelsHigh] = image().size();
     const auto [width, height] = size();
     painter.drawImage(image().cut({part.x * pixelsWide, (1 - part.top()) * pixelsHigh,

@@ -11,17 +11,17 @@
 namespace qz::platform::files {
 
 /// Where the client may write; ends in "/".
-const std::string &writablePath();
+const std::string& writablePath();
 void setWritablePath(std::string directory);
 
 /// The shipped assets; ends in "/". By default the folder "assets" beside the
 /// executable's folder.
-const std::string &packagePath();
+const std::string& packagePath();
 void setPackagePath(std::string directory);
 
 /// The folders in which assets are looked up, first match first. By default
 /// only packagePath().
-const std::vector<std::string> &searchPaths();
+const std::vector<std::string>& searchPaths();
 void setSearchPaths(std::vector<std::string> directories);
 void addSearchPath(std::string directory);
 
@@ -34,17 +34,16 @@ void resetPaths();
 std::optional<std::string> findAsset(std::string_view path);
 bool assetExists(std::string_view path);
 std::optional<std::string> readAsset(std::string_view path);
-std::optional<CMetaCsv> openCsv(std::string_view path,
-                                Encoding encoding = Encoding::Gbk);
+std::optional<CMetaCsv> openCsv(std::string_view path, Encoding encoding = Encoding::Gbk);
 
 // These take paths of the file system.
 
-std::optional<std::string> readFile(const std::string &path);
+std::optional<std::string> readFile(const std::string& path);
 /// Creates the folders that lead to the file, and replaces the file in one
 /// step.
-bool writeFile(const std::string &path, std::string_view bytes);
+bool writeFile(const std::string& path, std::string_view bytes);
 /// In units of the file system's own; nothing when there is no such file.
-std::optional<std::int64_t> modificationTime(const std::string &path);
+std::optional<std::int64_t> modificationTime(const std::string& path);
 /// The folder that holds the running program; ends in "/".
 std::string executableDirectory();
 

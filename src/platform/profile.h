@@ -12,7 +12,9 @@ enum class Profile { Desktop, Android, Ios };
 Profile profile();
 void setProfile(Profile profile);
 
-inline bool isPhone() { return profile() != Profile::Desktop; }
+inline bool isPhone() {
+    return profile() != Profile::Desktop;
+}
 
 /// Reads "desktop", "android" or "ios".
 std::optional<Profile> parseProfile(std::string_view name);

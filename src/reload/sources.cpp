@@ -17,8 +17,7 @@ namespace files = platform::files;
 
 /// The precompiled header doesn't fit position-independent code, and is read as text instead.
 /// Objects made by the old code have the old code's type information, which `vptr` would reject.
-constexpr const char* kLibraryFlags =
-    " -shared -fPIC -g -Wno-invalid-pch -fno-sanitize=vptr";
+constexpr const char* kLibraryFlags = " -shared -fPIC -g -Wno-invalid-pch -fno-sanitize=vptr";
 
 std::string dottedName(const fs::path& file) {
     constexpr std::string_view kRoot = "src/";

@@ -13,7 +13,8 @@ void completeLogin();
 
 enum class Tutorial { Keep, Stop };
 
-/// Drops the timers, the dialogs, the records and whatever was waiting for the server, and shows the login.
+/// Drops the timers, the dialogs, the records and whatever was waiting for the server, and shows
+/// the login.
 void returnToLogin(Tutorial tutorial);
 
 } // namespace qz::netclient

@@ -40,7 +40,8 @@ Bytes escaped(char character) {
         {'x', kDigits | range('a', 'f') | range('A', 'F')},
     };
     const bool capital = character >= 'A' && character <= 'Z';
-    const auto found = kClasses.find(capital ? static_cast<char>(character - 'A' + 'a') : character);
+    const auto found =
+        kClasses.find(capital ? static_cast<char>(character - 'A' + 'a') : character);
     if (found == kClasses.end())
         return range(character, character);
     return capital ? ~found->second : found->second;
@@ -164,11 +165,18 @@ public:
             return at;
         const Step& step = mSteps[index];
         switch (step.kind) {
-        case Step::Kind::Bytes: return matchRun(index, at);
-        case Step::Kind::Capture: return matchCapture(index, at);
-        case Step::Kind::EndOfText: return at == mText.size() ? End(at) : std::nullopt;
-        case Step::Kind::OpenCapture: mCaptures[step.capture].begin = at; break;
-        case Step::Kind::CloseCapture: mCaptures[step.capture].end = at; break;
+        case Step::Kind::Bytes:
+            return matchRun(index, at);
+        case Step::Kind::Capture:
+            return matchCapture(index, at);
+        case Step::Kind::EndOfText:
+            return at == mText.size() ? End(at) : std::nullopt;
+        case Step::Kind::OpenCapture:
+            mCaptures[step.capture].begin = at;
+            break;
+        case Step::Kind::CloseCapture:
+            mCaptures[step.capture].end = at;
+            break;
         }
         return match(index + 1, at);
     }

@@ -48,9 +48,12 @@ bool meets(WealType type, int needed, const Value& weal, std::optional<int> lv,
     switch (type) {
     case WealType::Time:
         return weal["time"].isNumber() && weal["time"].asInt64() >= needed * time_mgr::kMinute;
-    case WealType::Day: return weal["day"].isNumber() && weal["day"].asNumber() == needed;
-    case WealType::Lv: return lv && *lv >= needed;
-    case WealType::Vip: return vip && *vip >= needed;
+    case WealType::Day:
+        return weal["day"].isNumber() && weal["day"].asNumber() == needed;
+    case WealType::Lv:
+        return lv && *lv >= needed;
+    case WealType::Vip:
+        return vip && *vip >= needed;
     }
     return true;
 }
@@ -134,8 +137,9 @@ std::optional<int> getFightSkillId(int typeId, int lv) {
 std::optional<int> getPlrBuffEatPoint(int typeId, int lv, int count) {
     const Numbered<int>* byLevel = settings::PlayerBufferEat.find(typeId);
     if (!byLevel) {
-        log::error("在战魂升级时发现欲升级的物品卡牌(%d)没有在PlayerBufferEat.csv里配置,请寻找策划!",
-                   typeId);
+        log::error(
+            "在战魂升级时发现欲升级的物品卡牌(%d)没有在PlayerBufferEat.csv里配置,请寻找策划!",
+            typeId);
         return std::nullopt;
     }
     const int* points = byLevel->find(lv);

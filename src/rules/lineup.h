@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "rules/records/player.h"
 #include "rules/records/item.h"
+#include "rules/records/player.h"
 
 namespace qz {
 

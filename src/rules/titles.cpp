@@ -42,15 +42,24 @@ int titleSpeed(const PlayerView& owner) {
 std::int64_t titleProgress(TitleTrack track, const PlayerView& owner,
                            const CollectionView& collected, int friendCount) {
     switch (track) {
-    case TitleTrack::Vip: return owner.allRmb().get(elog::LogMoney::PrePair);
-    case TitleTrack::Handbook: return countCollected(collected);
-    case TitleTrack::Friends: return friendCount;
-    case TitleTrack::MoneyTree: return owner.goodMoneyAllTimes();
-    case TitleTrack::Conquests: return owner.slaveAbout().get(PlayerView::kConquests);
-    case TitleTrack::Rescues: return owner.slaveAbout().get(PlayerView::kRescues);
-    case TitleTrack::WormHole: return owner.wormholes();
-    case TitleTrack::Stars: return countStars(owner);
-    default: return 0;
+    case TitleTrack::Vip:
+        return owner.allRmb().get(elog::LogMoney::PrePair);
+    case TitleTrack::Handbook:
+        return countCollected(collected);
+    case TitleTrack::Friends:
+        return friendCount;
+    case TitleTrack::MoneyTree:
+        return owner.goodMoneyAllTimes();
+    case TitleTrack::Conquests:
+        return owner.slaveAbout().get(PlayerView::kConquests);
+    case TitleTrack::Rescues:
+        return owner.slaveAbout().get(PlayerView::kRescues);
+    case TitleTrack::WormHole:
+        return owner.wormholes();
+    case TitleTrack::Stars:
+        return countStars(owner);
+    default:
+        return 0;
     }
 }
 

@@ -88,8 +88,8 @@ std::map<int, int> Cells::positives(std::string_view group, int last) const {
 }
 
 void Cells::refuse(std::string_view column, std::string_view complaint) const {
-    throw Refusal(qz::format("%s: row %d, column %s: \"%s\" %s", mCsv.name(), CMetaCsv::sheetRow(mRow), column,
-                             text(column), complaint));
+    throw Refusal(qz::format("%s: row %d, column %s: \"%s\" %s", mCsv.name(),
+                             CMetaCsv::sheetRow(mRow), column, text(column), complaint));
 }
 
 } // namespace qz::settings

@@ -37,13 +37,16 @@ class StoredTable {
 public:
     template <typename Rows>
     static StoredTable make() {
-        return {typeid(Rows), std::make_shared<Rows>(), [](void* target, void* source, Attic& attic) {
+        return {typeid(Rows), std::make_shared<Rows>(),
+                [](void* target, void* source, Attic& attic) {
                     overwrite(*static_cast<Rows*>(target), *static_cast<Rows*>(source), attic);
                 }};
     }
 
     /// Null unless the rows are of this type.
-    void* rowsAs(const std::type_info& type) const { return type == *mType ? mRows.get() : nullptr; }
+    void* rowsAs(const std::type_info& type) const {
+        return type == *mType ? mRows.get() : nullptr;
+    }
 
     /// Takes over the contents of `fresh`, in place where `keepAddresses` asks for it.
     void replaceWith(StoredTable fresh, bool keepAddresses, Attic& attic) {

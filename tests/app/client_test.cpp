@@ -29,7 +29,8 @@ TEST_F(RunningClient, AFailingCallbackDoesNotStopTheFrames) {
 }
 
 TEST_F(RunningClient, ABrokenTableInTheWritableDirectoryStopsStartUp) {
-    platform::files::writeFile(mGame.options().dataDirectory + "assets/settings/settings.csv", "\"");
+    platform::files::writeFile(mGame.options().dataDirectory + "assets/settings/settings.csv",
+                               "\"");
     mJourney.allowError("settings.csv");
     play(R"(restart
             expect error "初始化载入所有CSV配置 失败"

@@ -8,7 +8,8 @@ namespace {
 
 std::string lifeStory;
 
-template <char Name> struct Traced {
+template <char Name>
+struct Traced {
     Traced() { lifeStory += {'+', Name}; }
     ~Traced() { lifeStory += {'-', Name}; }
     int count = 0;

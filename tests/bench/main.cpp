@@ -21,7 +21,8 @@ std::map<std::string, Figure> gFigures;
 bool writeFigures(const std::string& file) {
     const Value list = Value::list();
     for (const auto& [name, figure] : gFigures) {
-        list.append(Value::table({{"name", name}, {"value", figure.value}, {"limit", figure.limit}}));
+        list.append(
+            Value::table({{"name", name}, {"value", figure.value}, {"limit", figure.limit}}));
         std::printf("%-28s %10.3f  limit %-6g %s\n", name.c_str(), figure.value, figure.limit,
                     figure.value <= figure.limit ? "" : "MISSED");
     }

@@ -23,7 +23,8 @@ TEST(Csv, ReadsTypedCellsOfGbkTextWithQuotes) {
     EXPECT_TRUE(csv->getBool(0, "On"));
     EXPECT_EQ(csv->getData(1, "Name"), "a,\"b\"\nc");
     EXPECT_FALSE(csv->getBool(1, "On"));
-    for (const auto& [row, column] : {std::pair{1, "Id"}, {2, "On"}, {0, "Absent"}, {-1, "Id"}, {3, "Id"}}) {
+    for (const auto& [row, column] :
+         {std::pair{1, "Id"}, {2, "On"}, {0, "Absent"}, {-1, "Id"}, {3, "Id"}}) {
         EXPECT_EQ(csv->getInt(row, column), -1) << row << column;
         EXPECT_EQ(csv->getData(row, column), "") << row << column;
     }

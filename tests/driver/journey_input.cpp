@@ -28,8 +28,8 @@ constexpr double kStillSeconds = 0.55;
 
 const std::map<std::string, Key> kKeys = {
     {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
-    {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}, {"enter", Key::Enter},
-    {"escape", Key::Escape}, {"tab", Key::Tab},
+    {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End},
+    {"enter", Key::Enter},         {"escape", Key::Escape}, {"tab", Key::Tab},
 };
 
 /// Reads "x,y".
@@ -50,7 +50,8 @@ Vec2 Journey::aim(const std::string& target) {
         return *point;
     const double deadline = mGame.clock().elapsed() + kAimingPatience;
     while (true) {
-        const engine::Handle<> node = probe::find(mGame.scene(), target, probe::Scrolling::AsNeeded);
+        const engine::Handle<> node =
+            probe::find(mGame.scene(), target, probe::Scrolling::AsNeeded);
         const Vec2 before = node ? node->worldBounds().centre() : Vec2{};
         mGame.step();
         const probe::Reach reach =

@@ -99,10 +99,10 @@ void MemoryLink::takeFrame(std::string frame) {
     algo::unpackMessage(mConnection->requestPieces, frame, [this](const Value& envelope) {
         const std::string name = sent.emplace_back(messageOf(envelope)).name;
         Request request{std::exchange(mConnection->partialRequest, {})};
-        const auto fate = std::find_if(mInterceptions.begin(), mInterceptions.end(),
-                                       [&name](const Interception& planned) {
-                                           return planned.request.empty() || planned.request == name;
-                                       });
+        const auto fate = std::find_if(
+            mInterceptions.begin(), mInterceptions.end(), [&name](const Interception& planned) {
+                return planned.request.empty() || planned.request == name;
+            });
         if (fate != mInterceptions.end()) {
             request.fate = std::move(*fate);
             mInterceptions.erase(fate);

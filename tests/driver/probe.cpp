@@ -18,7 +18,8 @@ using engine::Rect;
 using engine::Vec2;
 using Nodes = std::vector<Node*>;
 
-template <class Kind> const Kind* as(const Node& node) {
+template <class Kind>
+const Kind* as(const Node& node) {
     return dynamic_cast<const Kind*>(&node);
 }
 
@@ -30,7 +31,8 @@ void collect(const Node& root, Nodes& nodes) {
     }
 }
 
-template <class Test> Nodes below(const Node& root, Test test) {
+template <class Test>
+Nodes below(const Node& root, Test test) {
     Nodes nodes;
     collect(root, nodes);
     std::erase_if(nodes, [&test](const Node* node) { return !test(*node); });
@@ -121,7 +123,8 @@ Nodes candidates(Node& scene, std::string_view target, Scrolling scrolling) {
         const std::string& segment = segments[index];
         Nodes next;
         if (index == 0)
-            next = topmostFirst(below(scene, [&](const Node& n) { return layoutName(n) == segment; }));
+            next =
+                topmostFirst(below(scene, [&](const Node& n) { return layoutName(n) == segment; }));
         // A lone name can be both a hidden screen and the button that opens it.
         if (!next.empty() && segments.size() > 1)
             found.clear();
@@ -231,7 +234,8 @@ Reach reach(const Node& scene, const Node& node) {
             const Widget* taker = engine::controlAt(scene, point);
             // A tap on a row or a panel is not meant for a button that happens to lie on it.
             const auto* control = as<Widget>(node);
-            if (taker == &node || (!(control && control->hasEventHandler()) && reaches(scene, node, taker)))
+            if (taker == &node ||
+                (!(control && control->hasEventHandler()) && reaches(scene, node, taker)))
                 return {point};
         }
     }

@@ -14,7 +14,8 @@ std::vector<std::u32string> linesOf(const std::string& text, float width) {
     const TextLayout layout({{text, kStyle}}, {width});
     std::vector<std::u32string> lines(static_cast<std::size_t>(layout.lineCount()));
     for (const TextLayout::Glyph& glyph : layout.glyphs())
-        lines.at(static_cast<std::size_t>(-glyph.position.y / lineHeight(kStyle))) += glyph.character;
+        lines.at(static_cast<std::size_t>(-glyph.position.y / lineHeight(kStyle))) +=
+            glyph.character;
     return lines;
 }
 

@@ -21,7 +21,8 @@ class HotReload : public testing::Test {
 protected:
     HotReload() {
         std::vector<patch::Source> sources = patch::sourcesOfBuild();
-        std::erase_if(sources, [](const auto& source) { return source.name != "tests.reload.sample"; });
+        std::erase_if(sources,
+                      [](const auto& source) { return source.name != "tests.reload.sample"; });
         patch::Source& source = sources.at(0);
         fs::copy_file(source.workingCopy, mCopy);
         fs::last_write_time(mCopy, fs::last_write_time(source.workingCopy));
@@ -79,8 +80,8 @@ TEST_F(HotReload, ARunningTimerRunsEachNewVersionWithItsCounterKept) {
     EXPECT_EQ(type("rl()"), "");
 
     edit({{"+= 1", "+= 100"}});
-    EXPECT_THAT(type(R"(allThreadDo('rl("test.counting")'))"),
-                testing::StartsWith("-----")) << "found by the name of its module";
+    EXPECT_THAT(type(R"(allThreadDo('rl("test.counting")'))"), testing::StartsWith("-----"))
+        << "found by the name of its module";
     EXPECT_EQ(counterAfterASecond(), 111);
 }
 

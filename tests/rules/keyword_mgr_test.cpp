@@ -22,13 +22,13 @@ TEST(BytePatterns, FindTheLeftmostMatch) {
         std::optional<std::string> found;
     };
     const Case cases[] = {
-        {"<.*>", "a<b><c>", "<b><c>"},    {"<.->", "a<b><c>", "<b>"},
-        {"%d+", "qq12345x", "12345"},     {"%D%s?%u", "1a B", "a B"},
-        {"a+ab", "aaab", "aaab"},         {"w%.c", "wxc w.c", "w.c"},
-        {"[Gg][m-n%d]", "agg7", "g7"},    {"[^%a ]+", "ab 星c", "星"},
-        {"[]-]+", "a]-b", "]-"},          {"^ab", "cab", std::nullopt},
-        {"a$", "ab", std::nullopt},       {"a$b^", "a$b^", "a$b^"},
-        {"(%a)%1%1", "aabbbc", "bbb"},    {"星...河", "星之河", "星之河"},
+        {"<.*>", "a<b><c>", "<b><c>"},     {"<.->", "a<b><c>", "<b>"},
+        {"%d+", "qq12345x", "12345"},      {"%D%s?%u", "1a B", "a B"},
+        {"a+ab", "aaab", "aaab"},          {"w%.c", "wxc w.c", "w.c"},
+        {"[Gg][m-n%d]", "agg7", "g7"},     {"[^%a ]+", "ab 星c", "星"},
+        {"[]-]+", "a]-b", "]-"},           {"^ab", "cab", std::nullopt},
+        {"a$", "ab", std::nullopt},        {"a$b^", "a$b^", "a$b^"},
+        {"(%a)%1%1", "aabbbc", "bbb"},     {"星...河", "星之河", "星之河"},
         {"星.河", "星之河", std::nullopt}, {"*a", "b*a", "*a"},
     };
     for (const auto& [pattern, text, expected] : cases) {

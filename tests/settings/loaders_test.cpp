@@ -67,7 +67,8 @@ TEST_F(Loaders, GrowthTables) {
 
 TEST_F(Loaders, MonstersWarSoulsAndSkills) {
     table("Monster", "loadMonster", "Id,Skill1,Skill2,Skill3\n1,,5001,5002\n");
-    table("PlayerBuffer", "loadPlayerBuffer", "Id,Exp0,Value0,Exp1,Value1,Exp3\n1,10,0,20,1.5,40\n");
+    table("PlayerBuffer", "loadPlayerBuffer",
+          "Id,Exp0,Value0,Exp1,Value1,Exp3\n1,10,0,20,1.5,40\n");
     table("SkillShow", "loadSkillShow",
           "Id,Cast,Injuries,CastTime,HurtTime,Shock,AttackTime\n1,0115,011,1500,,,3\n2,,,,,2.5,\n");
     ASSERT_TRUE(load());
@@ -88,8 +89,7 @@ TEST_F(Loaders, MonstersWarSoulsAndSkills) {
 TEST_F(Loaders, ShopTables) {
     table("ShopGifts", "loadShopGifts",
           "Id,Group,Good1,Good2,Count2,Good3,Count3,Rmb1,Rmb2,Rmb3\n1,礼包,,7,2,0,4,10,,30\n");
-    table("VipRights", "loadVipRights",
-          "Level,Gift,Right\n1,\"7#500\r\n8#0\n\",sweep#2\n2,,\n");
+    table("VipRights", "loadVipRights", "Level,Gift,Right\n1,\"7#500\r\n8#0\n\",sweep#2\n2,,\n");
     ASSERT_TRUE(load());
 
     EXPECT_THAT(ShopGifts.at(1).goods, ElementsAre(FieldsAre(7, 2), FieldsAre(0, 4)));
@@ -166,7 +166,8 @@ TEST_F(Loaders, RefusedFiles) {
         {"EquipForge", "loadEquipForge", "Id\n1\n1", "载入装备强化表有重复的等级：1"},
         {"FingerGuessRule", "loadFingerGuess", "Index\n1\n2\n2", "重复的提示 Id：2"},
         {"ShopGifts", "loadShopGifts", "Id\n1\n1", "重复配置id为1的礼包数据！"},
-        {"ShopGifts", "loadShopGifts", "Id,Group,Good1,Good2\n1,道具,7,8", "非礼包商店数据道具 - 1"},
+        {"ShopGifts", "loadShopGifts", "Id,Group,Good1,Good2\n1,道具,7,8",
+         "非礼包商店数据道具 - 1"},
         {"MatchChange", "loadMatchChange", "Id,Point\n1,0", "兑换物品个数不能小于1"},
         {"VipRights", "loadVipRights", "Level,Gift\n1,7", "row 2, column Gift"},
         {"SkillShow", "loadSkillShow", "Id,Cast\n1,01xx", "row 2, column Cast"},
@@ -189,7 +190,7 @@ TEST_F(Loaders, ARepeatedTitleLevelGoesToTheErrorTrap) {
 
     table("PlayerTitles", "loadPlayerTitles", "Id,Level\n3,2\n3,2\n");
     EXPECT_THAT([] { load(); }, testing::ThrowsMessage<std::logic_error>(
-                          testing::StrEq("请不要重复定义id为3，等级为2的称号信息！")));
+                                    testing::StrEq("请不要重复定义id为3，等级为2的称号信息！")));
 }
 
 } // namespace

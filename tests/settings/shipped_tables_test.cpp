@@ -82,7 +82,8 @@ TEST_F(ShippedTables, HoldTheRowsThatTheCodeNames) {
 }
 
 TEST_F(ShippedTables, AgreeWithTheGlobalTables) {
-    const auto warSouls = std::ranges::find(global::FunLimitLv, "开启战魂", &global::FeatureUnlock::name);
+    const auto warSouls =
+        std::ranges::find(global::FunLimitLv, "开启战魂", &global::FeatureUnlock::name);
     EXPECT_EQ(PlayerBuffer.at(1).lv, warSouls->lv);
     for (const auto& [id, soul] : PlayerBuffer)
         EXPECT_NE(soul.lvInfo.find(0), nullptr) << id;

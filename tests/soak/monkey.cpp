@@ -22,12 +22,24 @@ constexpr double kFrame = driver::HeadlessClient::kFrame;
 constexpr double kPauses[] = {kFrame, kFrame, 0.05, 0.1, 0.2, 0.3, 0.5, 0.5};
 
 constexpr const char* kTexts[] = {
-    "小星", "a", "老将1", "0", "99", "-1", "99999999999999999999", " ", "%s%d%n", "<color=red>[b]",
-    "'\";--", "😀é", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", "\n\t",
+    "小星",
+    "a",
+    "老将1",
+    "0",
+    "99",
+    "-1",
+    "99999999999999999999",
+    " ",
+    "%s%d%n",
+    "<color=red>[b]",
+    "'\";--",
+    "😀é",
+    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十",
+    "\n\t",
 };
-constexpr Key kKeys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home,
-                         Key::End, Key::Enter, Key::Escape, Key::Tab, Key::Copy,
-                         Key::Cut, Key::Paste, Key::SelectAll};
+constexpr Key kKeys[] = {Key::Backspace, Key::Delete, Key::Left,     Key::Right, Key::Home,
+                         Key::End,       Key::Enter,  Key::Escape,   Key::Tab,   Key::Copy,
+                         Key::Cut,       Key::Paste,  Key::SelectAll};
 
 struct Candidate {
     const Widget* control;
@@ -87,8 +99,8 @@ std::string Monkey::act() {
         std::size_t percent;
     };
     static constexpr Habit kHabits[] = {
-        {"type", &Monkey::type, 1},   {"tap", &Monkey::tap, 73},    {"hold", &Monkey::hold, 2},
-        {"drag", &Monkey::drag, 9},   {"wheel", &Monkey::wheel, 1}, {"shake", &Monkey::shake, 3},
+        {"type", &Monkey::type, 1},  {"tap", &Monkey::tap, 73},    {"hold", &Monkey::hold, 2},
+        {"drag", &Monkey::drag, 9},  {"wheel", &Monkey::wheel, 1}, {"shake", &Monkey::shake, 3},
         {"wait", &Monkey::wait, 11},
     };
     const Habit* habit = kHabits;
@@ -161,7 +173,7 @@ std::optional<Monkey::Aim> Monkey::aimAtControl() {
         const Widget* taker = engine::controlAt(mGame.scene(), chosen.point);
         if (taker && taker->isWithin(*chosen.control)) {
             mLastTried = &memoryOf(chosen.name);
-++mLastTried->timesTried;
+            ++mLastTried->timesTried;
             return Aim{chosen.point, chosen.name,
                        dynamic_cast<const engine::EditBox*>(taker) != nullptr};
         }
@@ -235,7 +247,8 @@ void Monkey::drag() {
     note(format("drag %s to %s", from.name, to.name));
     mGame.touch(TouchPhase::Began, from.point);
     for (int move = 1; move <= kMoves; ++move) {
-        mGame.touch(TouchPhase::Moved, from.point + (to.point - from.point) * (1.0 * move / kMoves));
+        mGame.touch(TouchPhase::Moved,
+                    from.point + (to.point - from.point) * (1.0 * move / kMoves));
         pass(mDice.among(kPauses) / kMoves);
     }
     mGame.touch(mDice.oneIn(20) ? TouchPhase::Cancelled : TouchPhase::Ended, to.point);

@@ -22,7 +22,8 @@ constexpr std::size_t kRoundsPerAccount = 5;
 constexpr double kQuietSeconds = 70;
 
 bool needsRole(const std::string& state) {
-    static const std::set<std::string> before = {"load_resource", "login", "sever", "union_name", "entrybattle", "combat"};
+    static const std::set<std::string> before = {"load_resource", "login",       "sever",
+                                                 "union_name",    "entrybattle", "combat"};
     return !before.contains(state);
 }
 
@@ -112,10 +113,12 @@ bool Soak::signInAnew() {
         mDiary.note("signing out");
         network_mgr::leave();
     }
-    return strive("to sign out", [] { return layout_mgr::state() == "login"; },
-                  [this] { return mMonkey.pass(0), true; }) &&
-           strive("to sign in", [] { return layout_mgr::state() == "home"; },
-                  [this] { return layout_mgr::state() == "login" && fillInLogin(); });
+    return strive(
+               "to sign out", [] { return layout_mgr::state() == "login"; },
+               [this] { return mMonkey.pass(0), true; }) &&
+           strive(
+               "to sign in", [] { return layout_mgr::state() == "home"; },
+               [this] { return layout_mgr::state() == "login" && fillInLogin(); });
 }
 
 bool Soak::isAtHome() {
@@ -127,8 +130,9 @@ bool Soak::findWayHome() {
     const auto isAtLogin = [this] {
         return layout_mgr::state() == "login" && mMonkey.canReach("login/enter_game");
     };
-    return strive("home", [&] { return isAtHome() || isAtLogin(); },
-                  [this] { return layout_mgr::state() != "home" && mMonkey.tapOn("main/home"); });
+    return strive(
+        "home", [&] { return isAtHome() || isAtLogin(); },
+        [this] { return layout_mgr::state() != "home" && mMonkey.tapOn("main/home"); });
 }
 
 void Soak::compareRecords(Moment moment) {

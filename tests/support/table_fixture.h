@@ -40,7 +40,8 @@ protected:
     void table(const std::string& keyName, const std::string& loader, std::string_view text,
                const std::string& checker = {}) {
         write(loader + ".csv", text);
-        mManifest += qz::format("%s,%s,%s.csv,%s,%s,TRUE\n", keyName, loader, loader, loader, checker);
+        mManifest +=
+            qz::format("%s,%s,%s.csv,%s,%s,TRUE\n", keyName, loader, loader, loader, checker);
         write(std::string(settings::kManifestPath), mManifest);
     }
 

@@ -48,7 +48,7 @@ std::string applyOperator(std::string_view op, const std::string& left, const st
 
 /// Evaluates while it parses. With `live` false it only passes over a branch not taken.
 class Parser {
-  public:
+public:
     Parser(std::string_view text, Scope& scope) : mRest(text), mScope(scope) {}
 
     std::string whole() {
@@ -58,7 +58,7 @@ class Parser {
         return value;
     }
 
-  private:
+private:
     bool accept(std::string_view token) {
         mRest = trim(mRest);
         if (!mRest.starts_with(token))

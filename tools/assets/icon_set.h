@@ -8,7 +8,7 @@ namespace qz::assets {
 
 /// The icons of an Iconify JSON file. It is large, so it is read only when first asked.
 class IconSet {
-  public:
+public:
     explicit IconSet(std::filesystem::path file) : mFile(std::move(file)) {}
 
     /// SVG shapes in a square of 512, which take the fill of their parent.
@@ -16,7 +16,7 @@ class IconSet {
     /// The names that hold any of the words.
     Words search(const Words& words) const;
 
-  private:
+private:
     const Variables& icons() const;
 
     std::filesystem::path mFile;

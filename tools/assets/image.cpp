@@ -22,7 +22,7 @@ constexpr std::string_view kGreyFilter =
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 class Canvas {
-  public:
+public:
     Canvas(int width, int height)
         : mSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                    cairo_surface_destroy),
@@ -41,7 +41,7 @@ class Canvas {
         return bytes;
     }
 
-  private:
+private:
     Surface mSurface;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> mContext;
 };
@@ -87,7 +87,7 @@ struct Placement {
 
 /// Joins layers into one SVG document.
 class Composer {
-  public:
+public:
     explicit Composer(const Templates& templates) : mTemplates(templates) {}
 
     void add(Layer layer, Pair parent) {
@@ -102,12 +102,13 @@ class Composer {
     }
 
     std::string document(Pair size) const {
-        return "<svg xmlns='http://www.w3.org/2000/svg' color-interpolation-filters='sRGB' width='" +
+        return "<svg xmlns='http://www.w3.org/2000/svg' color-interpolation-filters='sRGB' "
+               "width='" +
                toText(size.x) + "' height='" + toText(size.y) + "'>" + std::string(kGreyFilter) +
                mBody + "</svg>";
     }
 
-  private:
+private:
     void addLine(std::string line, const std::string& idPrefix) {
         for (const std::string marker : {" id=\"", "url(#", "href=\"#"})
             replaceAll(line, marker, marker + idPrefix);

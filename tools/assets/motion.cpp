@@ -8,8 +8,8 @@ namespace {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
 
-const Variables kTrackNames = {{"x", "x"},       {"y", "y"},           {"scale", "scale"},
-                               {"sx", "scaleX"}, {"sy", "scaleY"},     {"turn", "rotation"},
+const Variables kTrackNames = {{"x", "x"},        {"y", "y"},       {"scale", "scale"},
+                               {"sx", "scaleX"},  {"sy", "scaleY"}, {"turn", "rotation"},
                                {"alpha", "alpha"}};
 const Variables kEasings = {{"linear", "linear"}, {"in", "in"},        {"out", "out"},
                             {"inout", "inOut"},   {"back", "backOut"}, {"hold", "hold"}};
@@ -69,7 +69,7 @@ std::string addImage(Effect& effect, const Words& words) {
 
 /// Turns the lines of motion templates into sections of key-framed layers.
 class Animator {
-  public:
+public:
     explicit Animator(const Templates& templates) : mTemplates(templates) {}
 
     /// Where and when a template plays.
@@ -107,7 +107,7 @@ class Animator {
         return std::move(mEffect);
     }
 
-  private:
+private:
     struct Key {
         double time;
         double value;
@@ -127,8 +127,8 @@ class Animator {
 
     void addEvent(Pair idAndTime, const Stage& stage) {
         const double time = stage.delay + idAndTime.y;
-        extend(stage, time).events.push_back(
-            jsonObject({{"time", toText(time)}, {"id", toText(idAndTime.x)}}));
+        extend(stage, time)
+            .events.push_back(jsonObject({{"time", toText(time)}, {"id", toText(idAndTime.x)}}));
     }
 
     Section& extend(const Stage& stage, double time) {
@@ -200,7 +200,8 @@ class Animator {
 
     static std::string describe(Sprite sprite, double duration) {
         if (sprite.times.size() > 1) {
-            const auto [first, last] = std::minmax_element(sprite.times.begin(), sprite.times.end());
+            const auto [first, last] =
+                std::minmax_element(sprite.times.begin(), sprite.times.end());
             if (*first > 0)
                 sprite.members.emplace_back("from", toText(*first));
             if (*last < duration)

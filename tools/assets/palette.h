@@ -10,12 +10,12 @@ enum class Shade { Light, Main, Dark, Edge };
 
 /// The named colours. Any "#rrggbb" is a colour too, whose shades are derived.
 class Palette {
-  public:
+public:
     Palette(std::string_view text, const std::string& fileName);
 
     std::string shade(const std::string& color, Shade shade) const;
 
-  private:
+private:
     std::map<std::string, std::array<std::string, 4>> mShades;
 };
 

@@ -54,7 +54,7 @@ std::string resolvePath(std::string path) {
 }
 
 class Expander {
-  public:
+public:
     void addLines(std::span<const Line> lines, const Scope& scope) {
         while (!lines.empty()) {
             const Line& line = lines.front();
@@ -70,7 +70,7 @@ class Expander {
 
     std::vector<Recipe> takeRecipes() { return std::move(mRecipes); }
 
-  private:
+private:
     void addLine(const Words& words, const std::string& place, std::span<const Line> block,
                  const Scope& scope) {
         if (words.empty() || words[0] != "each") {

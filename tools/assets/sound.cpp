@@ -43,7 +43,7 @@ Voice parseVoice(Options options) {
 }
 
 class Performer {
-  public:
+public:
     explicit Performer(const Templates& templates) : mTemplates(templates) {}
 
     /// What a template inherits from its user. Times in a score count in beats.
@@ -71,7 +71,7 @@ class Performer {
         return mTape.toWav(mPeak);
     }
 
-  private:
+private:
     void addLine(const Words& words, Setting& setting) {
         if (words.size() < 2)
             throw Error("expected a word and its argument");

@@ -20,7 +20,8 @@ struct Error : std::runtime_error {
 };
 
 /// Runs `action`, and puts `place` ("file:line") before the text of any exception.
-template <class Action> auto at(const std::string& place, Action&& action) {
+template <class Action>
+auto at(const std::string& place, Action&& action) {
     try {
         return action();
     } catch (const std::exception& error) {
@@ -58,7 +59,7 @@ Pair toPair(std::string_view text, char separator = ',');
 
 /// The `key=value` words of a line. Each is taken by whoever understands it.
 class Options {
-  public:
+public:
     Options() = default;
     Options(const Words& words, std::size_t first);
 
@@ -68,7 +69,7 @@ class Options {
     void expectAllTaken() const;
     const Variables& values() const { return mValues; }
 
-  private:
+private:
     Variables mValues;
 };
 

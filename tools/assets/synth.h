@@ -13,14 +13,14 @@ struct Voice {
         double level;
     };
     std::vector<Partial> partials;
-    double noise = 0;    ///< level of noise, band-passed around the pitch
+    double noise = 0; ///< level of noise, band-passed around the pitch
     double attack = 0.005;
-    double decay = 0;    ///< time in which it falls to a third; 0 holds
-    double damping = 0;  ///< how much sooner the higher partials die
+    double decay = 0;   ///< time in which it falls to a third; 0 holds
+    double damping = 0; ///< how much sooner the higher partials die
     double release = 0.05;
-    double vibrato = 0;  ///< depth, as a fraction of the pitch
+    double vibrato = 0; ///< depth, as a fraction of the pitch
     double gain = 1;
-    double pan = 0;      ///< -1 left to 1 right
+    double pan = 0; ///< -1 left to 1 right
 };
 
 struct Note {
@@ -33,7 +33,7 @@ struct Note {
 
 /// A stereo recording that notes are added to.
 class Tape {
-  public:
+public:
     void play(const Voice& voice, const Note& note);
     void addReverb(double amount);
     /// Folds whatever rings on after `seconds` over the start, so that the tape loops seamlessly.
@@ -41,7 +41,7 @@ class Tape {
     /// A 16-bit WAV file whose loudest sample is at `peak`.
     std::string toWav(double peak) const;
 
-  private:
+private:
     std::vector<float> mSamples; ///< left and right in turn
     std::uint32_t mNoiseState = 1;
 };

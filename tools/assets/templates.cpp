@@ -25,7 +25,7 @@ std::pair<std::string, std::string> cut(std::string_view text, std::string_view 
 }
 
 class Interpreter {
-  public:
+public:
     Interpreter(const std::vector<Line>& lines, Scope& scope, const TemplateOutput& output)
         : mLines(lines), mScope(scope), mOutput(output) {}
 
@@ -41,7 +41,7 @@ class Interpreter {
         }
     }
 
-  private:
+private:
     /// The @elif, @else or @end that closes the block opened at `start`.
     std::size_t blockEnd(std::size_t start) const {
         int depth = 0;

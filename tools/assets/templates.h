@@ -24,7 +24,7 @@ struct TemplateOutput {
 
 /// The templates of one kind: the files of a folder, each named by its stem.
 class Templates {
-  public:
+public:
     Templates(const std::filesystem::path& folder, const Palette& palette, const IconSet& icons);
 
     /// Runs the layer's template, which sees its parameters and `extra`.
@@ -34,7 +34,7 @@ class Templates {
     /// Changes whenever this template, or one that it may use, does.
     const std::string& version(const std::string& name) const;
 
-  private:
+private:
     struct Template {
         Variables defaults;
         std::string size;

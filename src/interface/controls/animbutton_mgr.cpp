@@ -76,9 +76,7 @@ void onControlEvent(Widget& button, ControlEvent event) {
 /// Tells the eight control events apart.
 class AnimButton : public Widget {
 protected:
-    void onTouch(WidgetEvent event) override {
-        onControlEvent(*this, controlEventOf(event));
-    }
+    void onTouch(WidgetEvent event) override { onControlEvent(*this, controlEventOf(event)); }
 
 private:
     ControlEvent controlEventOf(WidgetEvent event) {

@@ -8,7 +8,16 @@
 namespace qz::animbutton_mgr {
 
 /// Counts a button's sections from 1. Touches play only the first three.
-enum class ButtonState { Normal = 1, Down, Up, Cancel, Check_Normal, Check_Down, Check_Up, Check_Cancel };
+enum class ButtonState {
+    Normal = 1,
+    Down,
+    Up,
+    Cancel,
+    Check_Normal,
+    Check_Down,
+    Check_Up,
+    Check_Cancel
+};
 
 enum class ControlEvent {
     TouchDown,

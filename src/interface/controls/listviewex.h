@@ -7,8 +7,8 @@
 namespace qz {
 
 /// A scrolling list of named slots, each a copy of a prefab (ui_prefaber.h). Unlike the rows of a
-/// recycled list, a slot keeps its controls while it is out of view. Slots count from 1 in the order
-/// of their addition, from the top or from the right.
+/// recycled list, a slot keeps its controls while it is out of view. Slots count from 1 in the
+/// order of their addition, from the top or from the right.
 class CListViewEx : public CTableView {
 public:
     struct Slot {

@@ -116,7 +116,8 @@ void CUiAchHeroIcon::onIconInfo(Widget& row, int index) {
         if (cell > size)
             continue;
         placeCell(face, cell - 1, size);
-        layout_mgr::get<CUiTitle>().drawCell(row, cell, *series[static_cast<std::size_t>(cell - 1)]);
+        layout_mgr::get<CUiTitle>().drawCell(row, cell,
+                                             *series[static_cast<std::size_t>(cell - 1)]);
     }
 }
 

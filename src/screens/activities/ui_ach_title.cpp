@@ -14,8 +14,8 @@
 #include "screens/activities/ui_active.h"
 #include "screens/activities/ui_title.h"
 #include "screens/items/bag_list.h"
-#include "screens/store/ui_shop.h"
 #include "screens/social/ui_friend.h"
+#include "screens/store/ui_shop.h"
 #include "settings/shop_tables.h"
 
 namespace qz {
@@ -65,15 +65,24 @@ std::string progressText(const TitleRow& title, int level) {
     const std::int64_t missing = title.condValue - count;
     switch (track) {
     case TitleTrack::Vip:
-        return format("再充值%d星元你将成为VIP%d", settings::VipRights.at(level).cost - count, level);
-    case TitleTrack::Handbook: return format("再收集%d张图鉴你将获得%d级称号", missing, level);
-    case TitleTrack::Friends: return format("再添加%d个好友你将获得%d级称号", missing, level);
-    case TitleTrack::MoneyTree: return format("再摇钱%d次你将获得%d级称号", missing, level);
-    case TitleTrack::Conquests: return format("再征服%d次你将获得%d级称号", missing, level);
-    case TitleTrack::Rescues: return format("再解救好友%d次你将获得%d级称号", missing, level);
-    case TitleTrack::WormHole: return format("再穿越虫洞%d次你将获得%d级称号", missing, level);
-    case TitleTrack::Stars: return format("再收集%d个星星你将获得%d级称号", missing, level);
-    default: return "";
+        return format("再充值%d星元你将成为VIP%d", settings::VipRights.at(level).cost - count,
+                      level);
+    case TitleTrack::Handbook:
+        return format("再收集%d张图鉴你将获得%d级称号", missing, level);
+    case TitleTrack::Friends:
+        return format("再添加%d个好友你将获得%d级称号", missing, level);
+    case TitleTrack::MoneyTree:
+        return format("再摇钱%d次你将获得%d级称号", missing, level);
+    case TitleTrack::Conquests:
+        return format("再征服%d次你将获得%d级称号", missing, level);
+    case TitleTrack::Rescues:
+        return format("再解救好友%d次你将获得%d级称号", missing, level);
+    case TitleTrack::WormHole:
+        return format("再穿越虫洞%d次你将获得%d级称号", missing, level);
+    case TitleTrack::Stars:
+        return format("再收集%d个星星你将获得%d级称号", missing, level);
+    default:
+        return "";
     }
 }
 
@@ -162,18 +171,25 @@ void CUiAchTitle::onTitleinfoClose() {
 
 void CUiAchTitle::onTitleObtain() {
     switch (trackOf(titleAt(mTitleInfoId, 1))) {
-    case TitleTrack::None: break;
+    case TitleTrack::None:
+        break;
     case TitleTrack::Vip:
         CUiShop::switchPanel("vip");
         break;
     case TitleTrack::Stages:
-    case TitleTrack::Stars: layout_mgr::switchState("explore"); break;
+    case TitleTrack::Stars:
+        layout_mgr::switchState("explore");
+        break;
     case TitleTrack::Arena:
         if (passesFeatureGate(global::Match.LimitLv, "竞技"))
             layout_mgr::switchState("athletics");
         break;
-    case TitleTrack::Handbook: layout_mgr::get<CUiTitle>().onSwithState("icon_hero"); break;
-    case TitleTrack::Friends: layout_mgr::get<CUiFriend>().onSwitchPanel("friend"); break;
+    case TitleTrack::Handbook:
+        layout_mgr::get<CUiTitle>().onSwithState("icon_hero");
+        break;
+    case TitleTrack::Friends:
+        layout_mgr::get<CUiFriend>().onSwitchPanel("friend");
+        break;
     case TitleTrack::MoneyTree:
         if (passesFeatureGate(GameSet.ActivePlayerLv.LuckyCharm, "摇钱树"))
             openActivity(ActiveType::LuckyCharm);

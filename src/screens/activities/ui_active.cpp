@@ -46,8 +46,9 @@ EatState stateOf(const global::HourWindow& window, int hour) {
 } // namespace
 
 CUiActive::CUiActive(const std::string& layout)
-    : CWidget(layout), mListView(bindList("list_view", activity_header::kIconLayout, activity_header::kIconSpacing,
-                                          &CUiActive::drawIcon, Direction::Horizontal)),
+    : CWidget(layout),
+      mListView(bindList("list_view", activity_header::kIconLayout, activity_header::kIconSpacing,
+                         &CUiActive::drawIcon, Direction::Horizontal)),
       mPageView(at<engine::PageView>("page_view")) {
     setTouthView(false);
     onRowTap(mListView, "image", [](int index) { openActivity(static_cast<ActiveType>(index)); });

@@ -60,8 +60,9 @@ void showBoxContents(int box, int times) {
 } // namespace
 
 CUiNote::CUiNote(const std::string& layout)
-    : CWidget(layout), mMessageBox(at("note_panel").adopt(
-                           engine::loadLayout("layouts/note_mend.json"), zorder::Notify)),
+    : CWidget(layout),
+      mMessageBox(
+          at("note_panel").adopt(engine::loadLayout("layouts/note_mend.json"), zorder::Notify)),
       mSignButHint(common_fun::addLoopingEffect(
           root(), "images/effect/zhuti_tishiguang/zhuti_tishiguang.sam", kHintPosition,
           zorder::EffectLayer0)) {

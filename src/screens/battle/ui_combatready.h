@@ -29,7 +29,7 @@ private:
     void onHeadTap(int number);
     void onstartCombat();
 
-    std::map<int, Widget*> mHeads;      ///< by number, from 1 to 12
+    std::map<int, Widget*> mHeads;       ///< by number, from 1 to 12
     std::map<int, engine::Vec2> mPlaces; ///< where the layout has each own head
     std::map<int, int> mPlaceOfHead;
     engine::Vec2 mGrip; ///< from the touch to the dragged head

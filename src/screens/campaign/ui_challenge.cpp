@@ -347,7 +347,8 @@ void CUiChallenge::offerStamina() {
 
 bool CUiChallenge::startDraw() {
     onRaidSet();
-    const auto raidId = common_fun::getRandomRaidId(player().id(), player().scene().value(), mSceneId);
+    const auto raidId =
+        common_fun::getRandomRaidId(player().id(), player().scene().value(), mSceneId);
     const RaidRow* stage = raidId ? settings::Raid.find(*raidId) : nullptr;
     if (!stage) {
         log::error("战斗随机id出错,请重试！");

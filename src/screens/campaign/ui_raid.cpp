@@ -20,7 +20,6 @@
 #include "screens/campaign/ui_explore.h"
 #include "screens/shell/ui_up_grade_tips.h"
 #include "settings/item_tables.h"
-#include "screens/shell/ui_up_grade_tips.h"
 #include "settings/scene_tables.h"
 
 namespace qz {

@@ -11,8 +11,8 @@
 #include "screens/heroes/fitting.h"
 #include "screens/heroes/ui_hero_info.h"
 #include "screens/heroes/ui_lineup_info.h"
-#include "screens/items/ui_skill_up_grade.h"
 #include "screens/items/ui_equip_strengh.h"
+#include "screens/items/ui_skill_up_grade.h"
 
 namespace qz {
 namespace {

@@ -79,8 +79,9 @@ bool guideOpensDetail() {
 } // namespace
 
 CUiLineup::CUiLineup(const std::string& layout)
-    : CWidget(layout), mHeroinfor(at("lineup_view").adopt(
-                           engine::loadLayout("layouts/lineup_hero_slots.json"), kDragCopyZ)) {
+    : CWidget(layout),
+      mHeroinfor(at("lineup_view")
+                     .adopt(engine::loadLayout("layouts/lineup_hero_slots.json"), kDragCopyZ)) {
     mHeroinfor.setVisible(false);
     onTap("recommend", &CUiLineup::onRecommend);
     for (int position = 1; position <= GameSet.MaxLineupNum; ++position) {
@@ -88,7 +89,7 @@ CUiLineup::CUiLineup(const std::string& layout)
         Widget& panel = at(format("main.card_%d", position));
         mPlaces.push_back({panel, panel.bounds(),
                            common_fun::addLoopingEffect(panel, kHoverGlow, kHoverGlowPosition,
- zorder::EffectLayer0),
+                                                        zorder::EffectLayer0),
                            common_fun::addLoopingEffect(panel, kSilhouette, kSilhouettePosition)});
     }
 }

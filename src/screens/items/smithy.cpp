@@ -27,7 +27,8 @@ constexpr int kLightDegree = 5;
 const Numbered<std::string_view> kAttrLabels{"攻       击：", "防       御：", "血       量："};
 
 void offerMoneyTree() {
-    if (passesLevelGate(GameSet.ActivePlayerLv.LuckyCharm, "升级到%d级可以通过摇钱树获得大量银币！"))
+    if (passesLevelGate(GameSet.ActivePlayerLv.LuckyCharm,
+                        "升级到%d级可以通过摇钱树获得大量银币！"))
         message::confirm("银币不够此次强化,是否试试摇钱树？", nullptr,
                          [] { openActivity(ActiveType::LuckyCharm); });
 }
@@ -60,10 +61,17 @@ bool passesForgeGate(const ItemView& piece) {
     if (!piece)
         return false;
     switch (equipment::forgeObstacle(player(), piece)) {
-    case ForgeObstacle::None: return true;
-    case ForgeObstacle::TopLevel: prompt::show("装备强化到顶级！"); break;
-    case ForgeObstacle::Silver: offerMoneyTree(); break;
-    case ForgeObstacle::PlayerLevel: prompt::show("装备强化最高等级不可超过队伍等级三倍！"); break;
+    case ForgeObstacle::None:
+        return true;
+    case ForgeObstacle::TopLevel:
+        prompt::show("装备强化到顶级！");
+        break;
+    case ForgeObstacle::Silver:
+        offerMoneyTree();
+        break;
+    case ForgeObstacle::PlayerLevel:
+        prompt::show("装备强化最高等级不可超过队伍等级三倍！");
+        break;
     }
     return false;
 }

@@ -26,7 +26,8 @@ constexpr double kGlowSeconds = 0.375;
 } // namespace
 
 CUiEquipStrengh::CUiEquipStrengh(const std::string& layout)
-    : CWidget(layout), mStrenghBack(at("equip")), mGlow(at("equip_image"), &at("out_line"), &at("equip")),
+    : CWidget(layout), mStrenghBack(at("equip")),
+      mGlow(at("equip_image"), &at("out_line"), &at("equip")),
       mStrenghAnim(addEffect(at("Panel"), "images/effect/qianghuaguang/qianghuaguang.sam",
                              mStrenghBack.home())),
       mBigAnim(addEffect(at("message"), "images/effect/datisheng/datisheng.sam", kGainPosition)),

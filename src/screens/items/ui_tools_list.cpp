@@ -88,8 +88,7 @@ CUiToolsList::CUiToolsList(const std::string& layout)
                       .sellRow = "layouts/tools_sell_node.json",
                       .hint = "describe_panel_view",
                       .sellHint = "describe_panel"}),
-      mToolsInfor(*this, "tools_panel"),
-      mRename(*this, at("tools_panel"), "layouts/rename.json") {
+      mToolsInfor(*this, "tools_panel"), mRename(*this, at("tools_panel"), "layouts/rename.json") {
     onRowTap(mListView, "tools", &CUiToolsList::onToolsInfor);
     onRowTap(mListView, "make", &CUiToolsList::onMake);
     onRowTap(mListView, "use", &CUiToolsList::onUse);
@@ -143,9 +142,14 @@ void CUiToolsList::onUse(int index) {
     case GameSet.RegaimEnergy:
         drink(ToolRegainAttrType::Energy, mEnergyRequest, "今天精力药水服用次数已用完");
         break;
-    case GameSet.RegaimName: openRename(); break;
-    case GameSet.ChatProp: openChat(); break;
-    default: break;
+    case GameSet.RegaimName:
+        openRename();
+        break;
+    case GameSet.ChatProp:
+        openChat();
+        break;
+    default:
+        break;
     }
 }
 

@@ -62,7 +62,8 @@ CUiConquer::CUiConquer(const std::string& layout)
                               .caption = at("conquer.conquer_name"),
                               .captionStem = "loadui/widgets/words_conquer",
                               .highlightHost = at("ball_effect")}),
-      mSlots(*this), mResult(*this, at("but_view"), [this] { onResultClosed(); }, hidePages),
+      mSlots(*this), mResult(
+                         *this, at("but_view"), [this] { onResultClosed(); }, hidePages),
       mView(at("view")) {
     // A drag on the cover must not turn the hub's page.
     mView.setSendEvent(false);

@@ -17,8 +17,8 @@ namespace {
 using engine::Vec2;
 
 /// In the order of HomeRing::Entry.
-constexpr const char* kEntryNames[] = {"LayerSoul",   "LayerMap",     "LayerTitle",
-                                       "LayerConquer", "LayerActive", "LayerRecruit",
+constexpr const char* kEntryNames[] = {"LayerSoul",     "LayerMap",    "LayerTitle",
+                                       "LayerConquer",  "LayerActive", "LayerRecruit",
                                        "LayerWormhole", "LayerOracle"};
 
 constexpr Vec2 kCenterOnScreen{250, 450};

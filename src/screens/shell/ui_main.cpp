@@ -7,8 +7,8 @@
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
 #include "interface/zorder.h"
-#include "screens/store/ui_shop.h"
 #include "rules/global.h"
+#include "screens/store/ui_shop.h"
 
 namespace qz {
 namespace {
@@ -32,8 +32,9 @@ const layout_mgr::ScreenClass<CUiMain> kScreenClass("ui_main.CUiMain");
 CUiMain::CUiMain(const std::string& layout)
     : CWidget(layout), mMarqueeWidget(at("marquee")),
       mMarqueeText(mMarqueeWidget, {.dir = Direction::Horizontal}),
-      mMarqueeStart(kScreenWidth / 2, mMarqueeWidget.position().y),
-      mMsg{{ChatLevel::One, {}}, {ChatLevel::Two, {}}, {ChatLevel::Three, {}}} {
+      mMarqueeStart(kScreenWidth / 2, mMarqueeWidget.position().y), mMsg{{ChatLevel::One, {}},
+                                                                         {ChatLevel::Two, {}},
+                                                                         {ChatLevel::Three, {}}} {
     onTap("bag", &CUiMain::onBag);
     onTap("home", [] { layout_mgr::switchState("home"); });
     onTap("lineup", [] { layout_mgr::switchState("lineup"); });

@@ -37,8 +37,8 @@ std::string onTimeManage(std::int64_t loginTime, std::int64_t leaveTime) {
 }
 
 CPlayerRows::CPlayerRows(const std::string& layout, std::initializer_list<std::string_view> buttons)
-    : CWidget(layout),
-      mListView(bindList("friend_list_view", "layouts/friend_list.json", -4, &CPlayerRows::drawRow)) {
+    : CWidget(layout), mListView(bindList("friend_list_view", "layouts/friend_list.json", -4,
+                                          &CPlayerRows::drawRow)) {
     for (const Widget* row : mListView.slots())
         for (const std::string_view button : buttons)
             row->at(button).setVisible(true);

@@ -27,7 +27,8 @@ int horns() {
 } // namespace
 
 CUiChat::CUiChat(const std::string& layout)
-    : CWidget(layout), mText(ui_helper::createEditBox(at("text"), "请在这里输入:", "", kLongestMessage)),
+    : CWidget(layout),
+      mText(ui_helper::createEditBox(at("text"), "请在这里输入:", "", kLongestMessage)),
       mListView(bindList("list_view", "layouts/chat_slot.json", -4, &CUiChat::drawRow)) {
     at("chatbackground").setImage(global::loginBackground);
     onTap("world", &CUiChat::Init);

@@ -26,9 +26,12 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"friend", "friends", "loadui/widgets/words_friend01.png", "loadui/widgets/words_friend01_x.png"},
-    {"seek_friend", "friend_msg", "loadui/widgets/words_apply.png", "loadui/widgets/words_apply_x.png"},
-    {"add_friend", "friend_add", "loadui/widgets/words_add03.png", "loadui/widgets/words_add03x.png"},
+    {"friend", "friends", "loadui/widgets/words_friend01.png",
+     "loadui/widgets/words_friend01_x.png"},
+    {"seek_friend", "friend_msg", "loadui/widgets/words_apply.png",
+     "loadui/widgets/words_apply_x.png"},
+    {"add_friend", "friend_add", "loadui/widgets/words_add03.png",
+     "loadui/widgets/words_add03x.png"},
 };
 
 constexpr engine::Vec2 kHintPosition{195, 775};
@@ -42,8 +45,7 @@ const global::FriendExpansion* nextExpansion() {
 
 CUiFriend::CUiFriend(const std::string& layout)
     : CWidget(layout), mAugmentBox(*this, root(), "layouts/augment_friend.json"),
-      mMessageBox(*this, root(), "layouts/friend_operate.json"),
-      mChatmsg(*this, root()),
+      mMessageBox(*this, root(), "layouts/friend_operate.json"), mChatmsg(*this, root()),
       mHint(common_fun::addLoopingEffect(at("view"),
                                          "images/effect/zhuti_tishiguang/zhuti_tishiguang.sam",
                                          kHintPosition, zorder::EffectLayer0)) {
@@ -129,7 +131,8 @@ void CUiFriend::onAugment() {
     const auto* expansion = nextExpansion();
     if (!expansion)
         return prompt::show("好友扩充已达上限");
-    at("grade_Clone").setText(format("花费%d星元好友上限将增加%d人", expansion->rmb, expansion->num));
+    at("grade_Clone")
+        .setText(format("花费%d星元好友上限将增加%d人", expansion->rmb, expansion->num));
     mAugmentBox.open();
 }
 

@@ -43,7 +43,8 @@ void CUiFriendList::drawRow(Widget& row, int index) {
     const bool canGive = mGiveSum > 0;
     row.at("give").setImage(canGive ? global::ButtonPath.Normal : global::ButtonPath.Gray);
     row.at("give.ImageView")
-        .setImage(canGive ? "loadui/widgets/words_send02.png" : "loadui/widgets/words_send02_g.png");
+        .setImage(canGive ? "loadui/widgets/words_send02.png"
+                          : "loadui/widgets/words_send02_g.png");
 }
 
 void CUiFriendList::onOperate(int index) {

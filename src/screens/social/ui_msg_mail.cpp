@@ -53,8 +53,7 @@ std::vector<int> attachedItemIds(const PrizeView& prize) {
 CUiMsgMail::CUiMsgMail(const std::string& layout)
     : CWidget(layout),
       mListView(bindList("list_view", "layouts/msg_mail_list.json", -4, &CUiMsgMail::drawRow)),
-      mMailInfor(*this, at("view"), "layouts/msg_mail_infor.json"),
-      mChatmsg(*this, at("view")) {
+      mMailInfor(*this, at("view"), "layouts/msg_mail_infor.json"), mChatmsg(*this, at("view")) {
     at("infor.counterattack").setImage(global::ButtonPath.Normal);
     at("infor.counterattack.ImageView").setImage(global::athleticsImage.Normal);
 

@@ -21,7 +21,8 @@ constexpr double kInfoBoxDrop = 15;
 
 ListView& placeholderList(CWidget& screen, std::string_view panel, const std::string& rowLayout,
                           int rows) {
-    ListView& list = screen.bindList(panel, "layouts/" + rowLayout + ".json", -4, [](Widget&, int) {});
+    ListView& list =
+        screen.bindList(panel, "layouts/" + rowLayout + ".json", -4, [](Widget&, int) {});
     list.initChildWithDataLength(rows);
     return list;
 }

@@ -174,7 +174,8 @@ void CUiShopHotel::refresh() {
     at("lv_count").setNumber(me.lv());
     at("energy").setText(std::to_string(me.rmb()));
     at("fight_count_hero").setNumber(common_fun::roundUp(me.fight()));
-    at("free_times").setNumber(std::max(0.0, 1.0 * GameSet.SummonCard.FreeTimes - summons.getTimes()));
+    at("free_times")
+        .setNumber(std::max(0.0, 1.0 * GameSet.SummonCard.FreeTimes - summons.getTimes()));
     if (mSummoning)
         return;
 
@@ -210,7 +211,8 @@ void CUiShopHotel::drawLock(int order) {
         face.lockAnim.remove();
     else if (!face.lockAnim)
         face.lockAnim = common_fun::addLoopingEffect(
-            *face.panel, "images/effect/zhaomusuoding/zhaomusuoding.sam", face.round->position(), 1);
+            *face.panel, "images/effect/zhaomusuoding/zhaomusuoding.sam", face.round->position(),
+            1);
 }
 
 void CUiShopHotel::switchFace(std::optional<int> order) {

@@ -26,11 +26,12 @@ struct ClaimLook {
     const char* gift;
 };
 
-constexpr ClaimLook kClaimed{"loadui/widgets/words_purchase02.png", "loadui/widgets/case_base_17.png",
-                             "loadui/images/images_icon_02.png"};
-constexpr ClaimLook kClaimable{"loadui/widgets/words_purchase03.png", "loadui/widgets/botton_15.png",
-                               "images/tools/a/tools_a_15009.png"};
-constexpr ClaimLook kLocked{"loadui/widgets/words_recharge02.png", kClaimable.skin, kClaimable.gift};
+constexpr ClaimLook kClaimed{"loadui/widgets/words_purchase02.png",
+                             "loadui/widgets/case_base_17.png", "loadui/images/images_icon_02.png"};
+constexpr ClaimLook kClaimable{"loadui/widgets/words_purchase03.png",
+                               "loadui/widgets/botton_15.png", "images/tools/a/tools_a_15009.png"};
+constexpr ClaimLook kLocked{"loadui/widgets/words_recharge02.png", kClaimable.skin,
+                            kClaimable.gift};
 
 const VipRightsRow& rightsAt(int index) {
     const VipRightsRow* rights = settings::VipRights.find(index + 1);

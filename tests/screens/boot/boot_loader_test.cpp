@@ -85,9 +85,10 @@ TEST_F(Boot, WalksPatchByPatchAndStartsWithThePatchedTable) {
 
     ASSERT_EQ(start(), "ready");
     EXPECT_THAT(server.takeRequests(), ElementsAre("version", kFirstPatch, "/18.0.1-18.0.2.zip"));
-    EXPECT_THAT(statuses, testing::IsSupersetOf({"正检查版本更新,请稍候...", "更新 18.0.0-18.0.1 .....",
-                                                 "解压中 18.0.0-18.0.1 ..... [0%]，即将完成更新",
-                                                 "更新 18.0.1-18.0.2 ..... [完成]"}));
+    EXPECT_THAT(statuses,
+                testing::IsSupersetOf({"正检查版本更新,请稍候...", "更新 18.0.0-18.0.1 .....",
+                                       "解压中 18.0.0-18.0.1 ..... [0%]，即将完成更新",
+                                       "更新 18.0.1-18.0.2 ..... [完成]"}));
     ASSERT_TRUE(settings::init(true, "CL"));
     EXPECT_EQ(settings::OpResult.at(eopr::Ok).desc, "second");
 
@@ -185,7 +186,8 @@ TEST_F(Boot, HandsOnOnlyASignedInstaller) {
     ASSERT_GE(sodium_init(), 0);
     crypto_sign_keypair(publicKey, secretKey);
     crypto_sign_detached(signature, nullptr, package, sizeof package, secretKey);
-    const ZipEntry signatureFile{"Moonquill-debug.apk.sig", {std::begin(signature), std::end(signature)}};
+    const ZipEntry signatureFile{"Moonquill-debug.apk.sig",
+                                 {std::begin(signature), std::end(signature)}};
     const std::string refused = "更新 18.0.0-19.0.0 失败，错误代码：6";
     const std::string genuine = makeZip({{kInstallerName, "apk"}, signatureFile});
     server.offer("version", "19.0.1");
@@ -199,7 +201,8 @@ TEST_F(Boot, HandsOnOnlyASignedInstaller) {
 
     server.offer("/19.0.0.zip", genuine);
     EXPECT_EQ(start(), "等待安装完成。。。");
-    EXPECT_TRUE(log.count(core::LogLevel::Must, "install " + apkStoragePath() + kInstallerName) == 1);
+    EXPECT_TRUE(log.count(core::LogLevel::Must, "install " + apkStoragePath() + kInstallerName) ==
+                1);
 
     platform::setProfile(Profile::Ios);
     server.offer("/19.0.0-19.0.1.zip", makeZip({{"assets/a", "a"}}));

@@ -55,7 +55,8 @@ TEST_F(Home, EntriesGlowWhileSomethingWaits) {
         const char* entry;
         bool glows;
     } cases[] = {
-        {"set player goodMoneyTimes=99 dayTimeDine=1 noonTimeDine=1 afterNoonTimeDine=1", "LayerActive", true},
+        {"set player goodMoneyTimes=99 dayTimeDine=1 noonTimeDine=1 afterNoonTimeDine=1",
+         "LayerActive", true},
         {"set player noonTimeDine=0", "LayerActive", false},
         {"set date 2024-06-12 18:30", "LayerActive", true},
         {"set player dayTimeDine=0", "LayerActive", false},

@@ -33,7 +33,9 @@ TEST_F(WelfareRules, NoDayOrBoxPaysTwice) {
     server::GameServer game(kVeterans);
     test::Caller ann(game);
     ann.enter("ann");
-    const auto makeUp = [&](int days) { return ann.ask("CS_SignAdd", Value::table({{"num", days}})); };
+    const auto makeUp = [&](int days) {
+        return ann.ask("CS_SignAdd", Value::table({{"num", days}}));
+    };
 
     ann.ask("CS_SignDay");
     EXPECT_TRUE(ann.ask("CS_SignDay").says("AlreadyClaimed"));

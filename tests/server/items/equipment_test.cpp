@@ -60,8 +60,8 @@ protected:
     }
 
     Answer sell(const std::vector<Value>& slots) {
-        return mCaller->ask("SellItem", Value::table({{"bagType", ItemType::Equip},
-                                                      {"info", Value::list(slots)}}));
+        return mCaller->ask(
+            "SellItem", Value::table({{"bagType", ItemType::Equip}, {"info", Value::list(slots)}}));
     }
 
     std::optional<server::GameServer> mServer;

@@ -19,9 +19,8 @@ class AssetBuilder : public testing::Test {
 protected:
     AssetBuilder() {
         write("palette.txt", "red #ff8080 #ff0000 #800000 #ff4040");
-        write("templates/images/box.svgt",
-              "@param color=red\n@size 8x4\n"
-              "<rect width='{w}' height='{h}' fill='{main(color)}'/>");
+        write("templates/images/box.svgt", "@param color=red\n@size 8x4\n"
+                                           "<rect width='{w}' height='{h}' fill='{main(color)}'/>");
         write("templates/images/boxed.svgt", "@size 4x4\n@use box");
         write("templates/images/dot.svgt", "@size 4x4\n<circle r='2'/>");
     }
