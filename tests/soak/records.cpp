@@ -9,9 +9,10 @@
 namespace qz::soak {
 namespace {
 
-/// What the client keeps for itself: the seconds that it counts, and which items it has shown.
+/// What the client keeps for itself: the seconds that it counts, which items it has shown, and
+/// the flag that the welfare screen leaves each frame for the home screen's badge.
 constexpr std::string_view kOwnFields[] = {
-    ".timeStamina",        ".timeEnergy",         ".wealInfo.time",
+    ".timeStamina",        ".timeEnergy",         ".wealInfo.time", ".wealInfo.IsWealGet",
     ".swipeInfo.stopTime", ".swipeInfo.recvTime", ".isNew",
 };
 
