@@ -65,8 +65,11 @@ void Mischief::delayReply() {
 }
 
 void Mischief::refuseRequest() {
-    const eopr::Code code = eopr::code(mDice.among(kRefusals));
-    mGame.link().intercept({.delay = mDice.oneIn(4) ? 1.0 : 0.0,
+    const std::string name = mDice.among(kRefusals);
+    const eopr::Code code = eopr::code(name);
+    // The server finds the lineup empty only when it is asked for a battle.
+    mGame.link().intercept({.request = name == "BattleNoPlayer" ? "StartBattle" : "",
+                            .delay = mDice.oneIn(4) ? 1.0 : 0.0,
                             .reachesServer = false,
                             .answers = {opResult(eopr::MsgProcess), opResult(code)}});
 }
