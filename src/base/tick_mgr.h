@@ -12,16 +12,14 @@
 
 /// Timers on the frame clock, in seconds.
 ///
-///     tick_mgr::registerTimer(0, 1, this, &CUiHome::countDown);      // next
-///     frame, then each second tick_mgr::registerTimer({}, 0.5, this,
-///     &CUiHome::reveal, slot); // first after one period tick_mgr::after(0.3,
-///     this, [this] { close(); }); tick_mgr::unregister(this,
-///     &CUiHome::countDown);
+///     tick_mgr::registerTimer(0, 1, this, &CUiHome::countDown);  // next pass, then each second
+///     tick_mgr::registerTimer({}, 0.5, this, &CUiHome::reveal, slot);  // after one period
+///     tick_mgr::after(0.3, this, [this] { close(); });
+///     tick_mgr::unregister(this, &CUiHome::countDown);
 ///
-/// A routine runs again, one period after it was last due, for as long as it
-/// returns true; one that returns void runs once. There is one timer for each
-/// holder and function: registering the pair again replaces it. A lambda is a
-/// new routine each time. Timers end with their Holder.
+/// A routine runs again, one period after it was last due, for as long as it returns true; one
+/// that returns void runs once. There is one timer for each holder and function: registering the
+/// pair again replaces it. A lambda is a new routine each time. Timers end with their Holder.
 namespace qz::tick_mgr {
 
 /// Seconds until the first call: 0 is the next pass, and none ({}) is one

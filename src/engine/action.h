@@ -14,8 +14,8 @@ class ActionRun;
 /// A description of a change over time. It is a value: keep it, copy it, run it on any number of
 /// nodes. Times are in seconds and come first; a negative time counts as 0.
 ///
-///     card.run(sequence(moveBy(0.1, {0, 20}), delay(0.5), fadeOut(0.2), call([this] { next();
-///     })));
+///     card.run(sequence(moveBy(0.1, {0, 20}), delay(0.5), fadeOut(0.2),
+///                       call([this] { next(); })));
 class Action {
 public:
     using Starter = std::function<std::unique_ptr<ActionRun>()>;
