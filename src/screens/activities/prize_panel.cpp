@@ -73,6 +73,7 @@ void PrizePanel::flyItems(engine::Node& stage, int z, const std::function<void()
     const Vec2 bag = layout_mgr::get<CUiMain>().bagPosition();
     for (std::size_t index = 0; index < mItems.size(); ++index) {
         Sprite& icon = addFramedIcon(stage, settings::Item.at(mItems[index]));
+        icon.setName("flying_prize");
         icon.setZ(z);
         icon.setScale(slot(index).scale());
         icon.setPosition(stage.toLocal(slot(index).worldPosition()));
