@@ -297,6 +297,26 @@ TEST_F(Guide, TheBusyPhaseOutlastsItsGuideUntilTheResult) {
     EXPECT_FALSE(novice_guide::isGuidedBuzy());
 }
 
+TEST_F(Guide, AListUnderTheLitLayerIsNotFilled) {
+    writeLayout("shelf", R"({"Panel": "shelf", "children": [
+        {"List": "list", "rect": [0, 0, 300, 400]}]})");
+    writeLayout("row", R"({"Panel": "", "size": [300, 100]})");
+    CWidget& shelf = scene::instance().add<CWidget>("layouts/shelf.json");
+    std::vector<int> filled;
+    ListView& list = shelf.bindList("list", "layouts/row.json", 0,
+                                    [&](Widget&, int index) { filled.push_back(index); });
+
+    play("1,0,-1,,\n", "Wait", "1,TRUE\n");
+    list.initChildWithDataLength(2);
+    wait(kPause);
+    EXPECT_THAT(filled, IsEmpty());
+
+    tapAt({320, 480});
+    EXPECT_FALSE(novice_guide::running());
+    step();
+    EXPECT_THAT(filled, ElementsAre(0, 1)) << "refused rows are asked for again";
+}
+
 TEST_F(Guide, PopupsOverAGuideCanBeClosed) {
     play("1,0,-1,,\n", "Touch", "1,home.left\n");
     message::show("", "甲", "ok");
