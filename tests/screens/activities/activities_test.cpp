@@ -50,6 +50,34 @@ TEST_F(Activities, TooFewOpponentsAreReportedAndLeadBack) {
             expect state active)");
 }
 
+TEST_F(Activities, RefusedRepliesReachNoScreen) {
+    play(kSignIn);
+    play(R"(open listen_oracle_choose
+            push SC_ChangeListenHeroRet result=@BadRequest listenId=1
+            push SC_UseLuckyCharmRet result=@LimitReached count=500
+            push SC_EatRet result=@AlreadyClaimed type=0
+            push SC_LoadLotteryRet result=@BadRequest id=1
+            push SC_GetWealBagRet result=@Ok
+            wait 1
+            expect state listen_oracle_choose
+            expect no text "请求无效"
+            expect no text "获得银币"
+            expect no text "吃完"
+            expect record player_infor.wealInfo.get.# 0
+            push SC_ChangeListenHeroRet result=@Ok listenId=1
+            expect state active)");
+}
+
+TEST_F(Activities, TheMakeUpToastCountsDaysAndTheVipMultiplier) {
+    play(kSignIn);
+    // A veteran's multiplier is 3; a day gives 10 star coins, 2000 silver and 2 of an item.
+    play(R"(push SC_SignAddRet result=@LimitReached num=2
+            expect text "次数已达上限"
+            expect no text "恭喜你获得"
+            push SC_SignAddRet result=@Ok num=2 rmb=999
+            expect text "恭喜你获得60星元12000银币12个培养药水")");
+}
+
 TEST_F(Activities, BombsRunAtTheSamePaceOnAnyDisplay) {
     play(kSignIn);
     for (const int rate : {30, 144}) {
