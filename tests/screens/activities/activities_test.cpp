@@ -78,6 +78,25 @@ TEST_F(Activities, TheMakeUpToastCountsDaysAndTheVipMultiplier) {
             expect text "恭喜你获得60星元12000银币12个培养药水")");
 }
 
+TEST_F(Activities, AWormHoleAboveTheLevelIsRefusedByTapAndByShake) {
+    play(kSignIn);
+    play("set player lv=14");
+    openActivity(ActiveType::WormHole);
+    play(R"(tap worm_hole/use
+            expect text "虫洞15级开放,请您尽快提升等级！"
+            expect nothing sent
+            wait 1.2
+            shake
+            expect text "虫洞15级开放，请您尽快提升等级！"
+            wait 0.5
+            shake
+            expect no text "虫洞15级开放，请您尽快提升等级！"
+            wait 1
+            shake
+            expect text "虫洞15级开放，请您尽快提升等级！"
+            expect nothing sent)");
+}
+
 TEST_F(Activities, BombsRunAtTheSamePaceOnAnyDisplay) {
     play(kSignIn);
     for (const int rate : {30, 144}) {
