@@ -53,8 +53,7 @@ std::string logDirectory() {
 
 void preparePlatform(const ClientOptions& options) {
     platform::setProfile(options.profile);
-    if (options.seed)
-        platform::random::seed(*options.seed);
+    platform::random::fix(options.seed);
     if (!options.dataDirectory.empty())
         files::setWritablePath(options.dataDirectory);
 

@@ -10,10 +10,26 @@ std::mt19937_64& generator() {
     return instance;
 }
 
+bool& isFixed() {
+    static bool fixed = false;
+    return fixed;
+}
+
 } // namespace
 
 void seed(std::uint64_t value) {
     generator().seed(value);
+}
+
+void fix(std::optional<std::uint64_t> value) {
+    isFixed() = value.has_value();
+    if (value)
+        seed(*value);
+}
+
+void reseed(std::uint64_t value) {
+    if (!isFixed())
+        seed(value);
 }
 
 int between(int low, int high) {

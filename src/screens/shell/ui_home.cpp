@@ -11,6 +11,7 @@
 #include "interface/shake.h"
 #include "interface/zorder.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 #include "rules/daily_chances.h"
 #include "rules/global.h"
 #include "rules/records/player.h"
@@ -36,6 +37,7 @@ constexpr int kHaloZ = 0;
 constexpr int kCentreZ = 2;
 constexpr Vec2 kFloatOffset{0, 10};
 constexpr double kFloatSeconds = 3;
+constexpr std::size_t kSeedDigits = 6;
 
 const layout_mgr::ScreenClass<CUiHome> kScreenClass("ui_home.CUiHome");
 
@@ -131,6 +133,13 @@ void onCharge() {
 }
 
 } // namespace
+
+/// From the clock's last digits, the fastest first.
+CUiHome::ClockSeed::ClockSeed() {
+    const std::string seconds = std::to_string(platform::clock::now());
+    const std::string reversed(seconds.rbegin(), seconds.rend());
+    platform::random::reseed(std::stoull(reversed.substr(0, kSeedDigits)));
+}
 
 CUiHome::CUiHome(const std::string& layout)
     : CWidget(layout), mMain(at("main")), mCentre(engine::kDesignSize.centre() - mMain.position()),

@@ -46,6 +46,11 @@ private:
     void armShake();
     void onShake();
 
+    /// Reseeds the random numbers that the whole client shares, before anything below draws one;
+    /// a run that was given a seed keeps it.
+    struct ClockSeed {
+        ClockSeed();
+    } mClockSeed;
     Widget& mMain;
     /// The middle of the screen, in mMain.
     engine::Vec2 mCentre;

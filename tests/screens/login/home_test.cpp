@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "interface/layout_mgr.h"
+#include "platform/random.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_main.h"
 #include "support/client_test.h"
@@ -95,6 +96,20 @@ TEST_F(Home, MarqueeServesTheMostUrgentLineNextForItsPasses) {
             wait until text "丙" in main/marquee within 2
             wait until text "丁" in main/marquee within 5
             wait until hidden main/message_panel within 5)");
+}
+
+TEST(HomeChance, BuildingTheHubReseedsFromTheClockUnlessTheRunHasASeed) {
+    const auto firstDrawAfterStart = [](std::optional<std::uint64_t> seed) {
+        driver::HeadlessClient game;
+        game.options().seed = seed;
+        game.client();
+        game.wait(0.5);
+        EXPECT_TRUE(layout_mgr::loaded<CUiHome>());
+        return platform::random::between(0, 1 << 30);
+    };
+    // The driver's clock starts at the same second every time.
+    EXPECT_EQ(firstDrawAfterStart(std::nullopt), firstDrawAfterStart(std::nullopt));
+    EXPECT_NE(firstDrawAfterStart(1), firstDrawAfterStart(2));
 }
 
 } // namespace
