@@ -78,6 +78,27 @@ TEST_F(Activities, TheMakeUpToastCountsDaysAndTheVipMultiplier) {
             expect text "恭喜你获得60星元12000银币12个培养药水")");
 }
 
+TEST_F(Activities, ThreeDrawsWinNothingAndSendNothing) {
+    play(kSignIn);
+    using Rows = decltype(settings::FingerGuessRule)::Rows;
+    for (auto& [index, row] : const_cast<Rows&>(settings::FingerGuessRule.rows()))
+        row.rule = FingerGuessType::Stone;
+    play(R"(open active
+            open finger_guessing
+            repeat 3
+              tap my_1
+              wait 0.6
+              expect image finger_guessing/result has "flat"
+              wait 0.5
+            end
+            expect image finger_guessing/progress.star_1.star "ui/star_empty.png"
+            wait until text "骚年，你手气真难，继续挑战虫洞吧！" within 1
+            expect nothing sent
+            tap btn2
+            expect state active
+            wait until reachable worm_hole/use within 1)");
+}
+
 TEST_F(Activities, AWormHoleAboveTheLevelIsRefusedByTapAndByShake) {
     play(kSignIn);
     play("set player lv=14");
