@@ -104,6 +104,26 @@ TEST_F(LocalServer, AReconnectBringsTheStaminaRegainedMeanwhile) {
     EXPECT_EQ(answer["SC_ReConnectRet"]["result"], Value(eopr::Ok));
 }
 
+TEST_F(LocalServer, TheDailyCountsStartAgainOnTheFirstRequestOfADay) {
+    GameServer game(kVeterans);
+    Caller caller(game);
+    caller.enter("ann");
+    caller.edit([](Role& role) {
+        role.player().setGoodMoneyTimes(2);
+        role.player().setStamina(0);
+    });
+    caller.takePushes();
+
+    clock.advance(60);
+    caller.ask("CS_SaveNovice", Value::table());
+    EXPECT_EQ(caller.player().goodMoneyTimes(), 2) << "the same day";
+
+    clock.advance(24 * 60 * 60);
+    const PlayerView update(caller.ask("CS_SaveNovice", Value::table())["UpdatePlrInfo"]);
+    EXPECT_EQ(update.goodMoneyTimes(), 0);
+    EXPECT_GT(update.stamina(), 0);
+}
+
 TEST_F(LocalServer, HasSavedAChangeByTheTimeItIsPushed) {
     server::ServerOptions options = kNewcomers;
     options.dataDirectory = testing::TempDir() + "moonquill-server-" + std::to_string(getpid());
