@@ -291,6 +291,23 @@ TEST_F(Playback, EachPrizeItemDropsABoxAlsoInAReplay) {
     EXPECT_EQ(boxes(), 0);
 }
 
+TEST_F(Playback, AReplayFieldsTheLineupOfNow) {
+    start(skirmish({{blow(2, kBolt, 8, 50)}}));
+    const auto picture = [](int number) { return slot(number).at("card").image().path(); };
+    const std::string first = picture(1), second = picture(2);
+    ASSERT_NE(first, second);
+    play("wait until state result");
+
+    const int firstCard = player().lineupInfo().get(1), secondCard = player().lineupInfo().get(2);
+    play(format("set record player_infor lineupInfo.1=%d lineupInfo.2=%d", secondCard, firstCard));
+    layout_mgr::switchState("combat");
+    screen().setPlayVideo(true);
+    screen().playVideo();
+    EXPECT_EQ(picture(1), second);
+    EXPECT_EQ(picture(2), first);
+    play("wait until state result");
+}
+
 TEST_F(Playback, ANewWaveDropsItsBossInAndLeavesTheOwnSideAsItIs) {
     course::Course battle = skirmish({{blow(7, kBolt, 1, 0), blow(8, kBolt, 2, 35)}});
     battle.waves.push_back({{{blow(2, kBolt, 8, 80)}}, {{blow(2, kBolt, 8, 0)}}});

@@ -26,6 +26,18 @@ void openStage(Caller& caller, int id) {
     });
 }
 
+/// How many updates carry the stage records before the report; -1 when one follows it.
+int scenesBeforeReport(const Answer& answer) {
+    int count = 0;
+    bool reported = false;
+    for (std::size_t index = 0; index < answer.names.size(); ++index) {
+        reported = reported || answer.names[index] == "SyncBattleReport";
+        if (answer.names[index] == "UpdatePlrInfo" && answer.payloads[index].has("scene"))
+            count = reported ? -1 : count + 1;
+    }
+    return reported ? count : -1;
+}
+
 TEST_F(Stages, AWinPaysWhatItsReportSaysAndTheFirstsOnce) {
     GameServer game(kVeterans);
     Caller caller(game);
@@ -41,8 +53,11 @@ TEST_F(Stages, AWinPaysWhatItsReportSaysAndTheFirstsOnce) {
     EXPECT_EQ(money("SC_BattleFirstPassPrize"), settings::Scene.at(1).prize.money);
     EXPECT_EQ(money("SC_BattleFirstThreePrize"), settings::Raid.at(kFirstBoss).threePrize.money);
     EXPECT_EQ(caller.player().stamina(), before.stamina() - 2);
+    EXPECT_EQ(scenesBeforeReport(first), 1);
 
-    EXPECT_EQ(fightStage(caller, kFirstBoss).names.back(), "SyncBattleReport");
+    const Answer again = fightStage(caller, kFirstBoss);
+    EXPECT_EQ(again.names.back(), "SyncBattleReport");
+    EXPECT_EQ(scenesBeforeReport(again), 1);
 }
 
 TEST_F(Stages, ALossIsRecordedBeforeItsReportButSpoilsNoWin) {
@@ -53,6 +68,7 @@ TEST_F(Stages, ALossIsRecordedBeforeItsReportButSpoilsNoWin) {
 
     const Answer lost = fightStage(caller, 10806);
     EXPECT_EQ(lost.names, (std::vector<std::string>{"UpdatePlrInfo", "SyncBattleReport"}));
+    EXPECT_EQ(scenesBeforeReport(lost), 1);
     EXPECT_GE(PlayerView(lost["UpdatePlrInfo"]).scene().at(8).at(10806).assess(), 4);
 
     const Answer again = fightStage(caller, 10805);
