@@ -1,5 +1,6 @@
 option(MOONQUILL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(MOONQUILL_HOT_RELOAD "Let the running client take over edited code (docs/hot-reload.md)" OFF)
+option(MOONQUILL_FUZZ "Instrument the code for the fuzz targets of tests/fuzz (Clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,16 @@ if(MOONQUILL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(MOONQUILL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang has no path to the header of GCC's libbacktrace, which the error trap uses.
+    file(GLOB backtrace_header /usr/lib/gcc/*/*/include/backtrace.h)
+    list(GET backtrace_header -1 backtrace_header)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include/gcc)
+    file(CREATE_LINK ${backtrace_header} ${PROJECT_BINARY_DIR}/include/gcc/backtrace.h SYMBOLIC)
+    include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include/gcc)
 endif()
 
 if(MOONQUILL_HOT_RELOAD AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
