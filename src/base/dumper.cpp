@@ -46,8 +46,9 @@ std::string valueText(const Value& value, std::size_t depth, std::set<const void
         return "{}";
 
     std::vector<Value::Entry> entries = value.entries();
+    // In the order of the keys as they are written, so that [1] comes after "A" and before "a".
     std::stable_sort(entries.begin(), entries.end(), [](const auto& left, const auto& right) {
-        return left.first.toString() < right.first.toString();
+        return keyText(left.first) < keyText(right.first);
     });
     const std::string indent(depth * kIndentWidth, ' ');
     std::string text = "{\n";

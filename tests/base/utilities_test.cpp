@@ -78,13 +78,19 @@ TEST(Collectgar, WorksHardNearThePeakAndGentlyNearTheFloor) {
 
 TEST(Dumper, WritesSortedKeysAndEachTableOnce) {
     const Value shared = Value::list({true});
-    const Value data = Value::table(
-        {{"b", shared}, {"c", shared}, {"a b", "it's"}, {10, "x\r\ny"}, {9, Value::table()}});
+    // Sorted as written: Z before [, and [ before lower case.
+    const Value data = Value::table({{"b", shared},
+                                     {"c", shared},
+                                     {"a b", "it's"},
+                                     {10, "x\r\ny"},
+                                     {9, Value::table()},
+                                     {"Z", 1}});
     EXPECT_EQ(dumper::dump(data), R"(return {
+    Z = 1,
+    ["a b"] = "it\'s",
     [10] = [[x
 y]],
     [9] = {},
-    ["a b"] = "it\'s",
     b = {
         [1] = true,
     },
