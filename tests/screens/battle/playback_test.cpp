@@ -10,6 +10,7 @@
 #include "screens/battle/combat_mgr.h"
 #include "screens/battle/playback/system_effects.h"
 #include "screens/battle/ui_combat.h"
+#include "settings/skill_tables.h"
 #include "support/client_test.h"
 
 #include <gmock/gmock.h>
@@ -196,6 +197,30 @@ TEST_F(Playback, EachCloseUpTakesItsPoseToItsPlace) {
         secondsUntil([] { return slot(1).isVisible(); });
         EXPECT_FALSE(pose);
         play("wait until state result within 2");
+    }
+}
+
+TEST_F(Playback, AreaKindsLeaveTheirActorsCastEffectsUnplayed) {
+    for (const int kind : {3, 4, 8}) {
+        SCOPED_TRACE(kind);
+        // Plain skills of some kinds are all close-ups or talents.
+        const auto skill = std::ranges::find_if(settings::SkillShow, [&](const auto& entry) {
+            const settings::SkillShowRow& row = entry.second;
+            return row.type == kind && !row.isTalent && !row.cast.empty();
+        });
+        ASSERT_NE(skill, settings::SkillShow.end());
+        start(skirmish({{blow(2, skill->first, 8, 50)}}));
+        wait(kPrologue + 0.35);
+        const Vec2 home = slot(2).position();
+        const float size = slot(2).scale();
+        bool touched = false;
+        secondsUntil([&] {
+            touched = touched || (slot(2).position() - home).length() > 1 ||
+                      std::abs(slot(2).scale() - size) > 0.01f;
+            return bar(8) == 50;
+        });
+        EXPECT_EQ(touched, kind == 3);
+        play("wait until state result");
     }
 }
 
