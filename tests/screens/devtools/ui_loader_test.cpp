@@ -2,9 +2,13 @@
 #include "core/format.h"
 #include "core/json.h"
 #include "core/trap.h"
+#include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "engine/tile_sheet.h"
+#include "engine/widgets/controls.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/input_layers.h"
 #include "engine/widgets/menu.h"
 #include "engine/widgets/value_controls.h"
 #include "interface/builder/ui_loader.h"
@@ -19,6 +23,7 @@ namespace qz::ui_loader {
 namespace {
 
 using namespace engine;
+using namespace std::string_literals;
 
 /// `children` is the inside of a JSON list.
 Value rootWith(const std::string& children,
@@ -138,6 +143,61 @@ TEST_F(Builder, TheCommonPropertiesHaveTheLastWord) {
         "sizeMake":{"width":200,"height":40}, "sprite9fileName":"ui/input.png", "fontColor":{},
         "position":{"x":5,"y":6}, "scale":3, "zOrder":4, "tag":9)");
     EXPECT_EQ(std::tuple(field.scale(), field.z(), field.tag()), std::tuple(1, 4, 9));
+}
+
+TEST_F(Builder, EachTypeMakesItsNodeFromItsKeys) {
+    auto& sheet = build<TileSheet>("tileAtlasNode", R"("tile":"ui/star.png", "tileWidth":8,
+                                   "tileHeight":8, "itemsToRender":2)");
+    EXPECT_TRUE(sheet.addTile(0, 0, 0) && sheet.addTile(15, 1, 0));
+    EXPECT_FALSE(sheet.addTile(1, 2, 0)) << "it holds two cells";
+
+    EXPECT_EQ(build("sceneNode").size(), kDesignSize);
+    EXPECT_EQ(build("plainNode", R"("skew":{"x":10})").skew(), Vec2(10, 0));
+    EXPECT_ANY_THROW(build<SwitchLayer>("switchLayer").showPage(0)) << "it has no pages yet";
+
+    const std::string boxed = R"("string":"月羽", "fontName":"Arial", "fontSize":20,
+                                 "dimensions":{"width":300,"height":100}, "hAlignment":2)";
+    EXPECT_EQ(build<Label>("fontLabel", boxed).box(), Size(300, 100));
+    EXPECT_EQ(build<Label>("fontLabel", R"("string":"月羽", "fontSize":20,
+                                           "dimensions":{"width":300,"height":100},
+                                           "hAlignment":2)")
+                  .box(),
+              Size())
+        << "without a font name the label follows its text";
+    EXPECT_EQ(build<Label>("fontLabel").style().size, 10);
+    auto& input = build<EditBox>("fontInput", R"("string":"名字", "fontName":"Arial",
+        "fontSize":20, "dimensions":{"width":300,"height":50}, "alignment":1)");
+    EXPECT_EQ(std::pair(input.size(), input.shownText()), std::pair(Size(300, 50), "名字"s));
+    EXPECT_EQ(refusalOf(child("fontInput", R"("string":"名字")")),
+              "options.string or options.fontName or options.fontSize Does not exist");
+
+    EXPECT_EQ(build<ProgressSprite>("progressNode", R"("sprite":"ui/tab.png", "fPercentage":40,
+                                    "progressTimerType":1)")
+                  .percent(),
+              40);
+
+    const Node& slice = build<NineSlice>("nineSliceImage", R"("sprite9fileName":"ui/tab.png",
+        "rect":{"width":120,"height":52}, "rectInsets":{"left":16,"right":15,"width":88,"height":22},
+        "winSize":{"width":640,"height":960}, "position":{"x":100,"y":200})");
+    EXPECT_EQ(std::pair(slice.size(), slice.position()), std::pair(Size(320, 480), Vec2(100, 200)));
+
+    auto& button = build<Button>("pushButton", R"("sprite91":"ui/tab.png",
+        "sprite92":"ui/tab_selected.png", "controlState":1, "title":{"str":"出发", "fontSize":24},
+        "preferredSize":{"width":200,"height":60})");
+    EXPECT_EQ(std::pair(button.size(), button.text()), std::pair(Size(200, 60), "出发"s));
+
+    const auto& rich = build<Label>("richLabel", R"("label":{"fontSize":20,
+                                    "str":"</{color:255,212,0,255}金/>币"})");
+    EXPECT_EQ(rich.text(), "金币");
+
+    const Node& batch =
+        build("particleBatch", R"("filePlist":"resource/particles/SmallSun.plist")");
+    ASSERT_EQ(batch.childCount(), 1u);
+    EXPECT_NE(dynamic_cast<ParticleSystem*>(batch.children().front()), nullptr);
+
+    EXPECT_NE(dynamic_cast<LabelEntry*>(&build("labelEntry")), nullptr);
+    EXPECT_NE(dynamic_cast<MenuEntry*>(&build("menuEntry")), nullptr);
+    EXPECT_EQ(build("menuEntry").tag(), Node::kNoTag);
 }
 
 TEST_F(Builder, LayersFillAndBlend) {
