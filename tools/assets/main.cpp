@@ -71,6 +71,12 @@ void showImages(const Arguments& arguments) {
 
 } // namespace
 
+/// Fontconfig, under librsvg, keeps its caches until exit; the leak checker of the dev build would
+/// fail every command that draws text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) try {
     Arguments arguments;
     CLI::App app("Builds the game's assets from their text sources.");
