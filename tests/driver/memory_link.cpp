@@ -101,9 +101,7 @@ void MemoryLink::takeFrame(std::string frame) {
         Request request{std::exchange(mConnection->partialRequest, {})};
         const auto fate = std::find_if(
             mInterceptions.begin(), mInterceptions.end(), [&name](const Interception& planned) {
-                if (!planned.request.empty())
-                    return planned.request == name;
-                return std::ranges::find(planned.spared, name) == planned.spared.end();
+                return planned.request.empty() || planned.request == name;
             });
         if (fate != mInterceptions.end()) {
             request.fate = std::move(*fate);

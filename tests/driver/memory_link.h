@@ -19,8 +19,7 @@ struct Message {
 
 /// What happens to one coming request, in place of its prompt delivery to the server.
 struct Interception {
-    std::string request;             ///< its name; empty for whichever comes next
-    std::vector<std::string> spared; ///< with no name: the requests that it lets pass
+    std::string request; ///< its name; empty for whichever comes next
     double delay = 0;
     bool reachesServer = true;
     std::vector<Message> answers;

@@ -68,10 +68,7 @@ void Mischief::refuseRequest() {
     const std::string name = mDice.among(kRefusals);
     const eopr::Code code = eopr::code(name);
     // The server finds the lineup empty only when it is asked for a battle.
-    // The calendar marks a day as soon as it asks for it, and keeps the mark through a refusal
-    // until the server's next word on it, so refusing it would only part the records by design.
     mGame.link().intercept({.request = name == "BattleNoPlayer" ? "StartBattle" : "",
-                            .spared = {"CS_SignAdd", "CS_SignDay"},
                             .delay = mDice.oneIn(4) ? 1.0 : 0.0,
                             .reachesServer = false,
                             .answers = {opResult(eopr::MsgProcess), opResult(code)}});

@@ -138,10 +138,12 @@ bool Soak::findWayHome() {
 void Soak::compareRecords(Moment moment) {
     constexpr std::size_t kMostShown = 5;
     std::vector<std::string> differences = differencesFromServer(mGame);
-    // The request that saves a finished guide may have been refused, or lost with the link.
+    // The request that saves a finished guide may have been refused, or lost with the link; and
+    // the calendar marks a day as soon as it asks for it, until the server's next word on it.
     if (moment == Moment::AfterPlay)
         std::erase_if(differences, [](const std::string& difference) {
-            return difference.starts_with("records.player.novice");
+            return difference.starts_with("records.player.novice") ||
+                   difference.starts_with("records.player.signInfo");
         });
     if (differences.empty())
         return;
