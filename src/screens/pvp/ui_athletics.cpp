@@ -116,7 +116,8 @@ void CUiAthletics::onAthleticsSet() {
     mRequest.release();
     mDraw.reset();
     mView.setVisible(false);
-    showFaces(true);
+    // Only the places whose holders are known; the board comes after entering.
+    rankInfo();
     showSurroundings(true);
     statusPanel().setButtonTouchTrue();
 }
