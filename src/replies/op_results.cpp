@@ -39,7 +39,7 @@ void onOpResult(const Value& msg) {
         network_mgr::stopWaiting();
         break;
     case eopr::ErrAndLeave:
-        returnToLogin(Tutorial::Stop);
+        returnToLogin();
         message::showOpResult(code, msg["info"].sequence());
         break;
     default:

@@ -65,11 +65,12 @@ void onReConnectRet(const Value& msg) {
 
 void onLeaveGame(const Value& msg) {
     if (isOk(msg))
-        returnToLogin(Tutorial::Stop);
+        returnToLogin();
 }
 
 void onReLoadPlayer(const Value&) {
-    returnToLogin(Tutorial::Keep);
+    // A guide left running would cover the login with its dimming layer and take every touch.
+    returnToLogin();
     onOpResultCode(eopr::LoginReLoad);
 }
 
@@ -106,7 +107,7 @@ void completeLogin() {
     layout_mgr::update(&CUiHome::surroundArray);
 }
 
-void returnToLogin(Tutorial tutorial) {
+void returnToLogin() {
     // First, since a screen that unlocks itself may read records and start timers.
     RequestLock::failAll();
     network_mgr::forgetFailedRequest();
@@ -115,8 +116,7 @@ void returnToLogin(Tutorial tutorial) {
     instance().setLogining(false);
 
     tick_mgr::unregisterAll();
-    if (tutorial == Tutorial::Stop)
-        novice_guide::stop();
+    novice_guide::stop();
     // Their answers would lead back into a game that has no records.
     all_message_box::dropWaiting();
     prompt::closeDialogs();

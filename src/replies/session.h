@@ -11,10 +11,8 @@ network_mgr::Hooks linkHooks();
 /// Enters the home state. Called when the first bags of a login have arrived.
 void completeLogin();
 
-enum class Tutorial { Keep, Stop };
-
-/// Drops the timers, the dialogs, the records and whatever was waiting for the server, and shows
-/// the login.
-void returnToLogin(Tutorial tutorial);
+/// Drops the timers, the running guide, the dialogs, the records and whatever was waiting for the
+/// server, and shows the login.
+void returnToLogin();
 
 } // namespace qz::netclient
