@@ -3,6 +3,7 @@
 #include "engine/sprite.h"
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
+#include "platform/files.h"
 #include "rules/initbattle.h"
 #include "screens/battle/ui_combat.h"
 #include "settings/monster_tables.h"
@@ -47,6 +48,22 @@ protected:
                });
     }
 };
+
+TEST_F(Routing, ATypeRoutedTwiceStopsTheStart) {
+    const std::string table = "settings/ui/combatswitch_twice.csv";
+    ASSERT_TRUE(platform::files::writeFile(platform::files::writablePath() + table,
+                                           "Id,ReturnName,Result,IsFriend,Prologue\n"
+                                           "4,active,result,FALSE,1\n"
+                                           "4,home,result,FALSE,0\n"));
+    try {
+        combat_mgr::init(table);
+        ADD_FAILURE() << "no complaint";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "ID:4重复！");
+    }
+    combat_mgr::init();
+    EXPECT_EQ(combat_mgr::getConfigInfo().at(CombatType::Wormholes).returnName, "active");
+}
 
 TEST_F(Routing, TheLineNamesTheOccupiedPositionsAndTheCallbackRunsAfterTheReturn) {
     play(R"(set record player_infor lineupInfo.2=nil lineupInfo.4=nil lineupInfo.5=nil)");
