@@ -240,10 +240,27 @@ void Monkey::hold() {
     mGame.touch(mDice.oneIn(5) ? TouchPhase::Cancelled : TouchPhase::Ended, target.point);
 }
 
+bool Monkey::followGuide() {
+    const std::optional<Vec2> lit = litPoint(mGame.scene());
+    if (!lit)
+        return false;
+    const engine::Node* words = driver::probe::find(mGame.scene(), "novice_guide/content");
+    if (words && driver::probe::isOnScreen(*words) &&
+        driver::probe::textOf(*words).find("拖到中间") != std::string::npos)
+        // From the first place of the lineup to the second, which the guide lights together.
+        dragAlong({{120, 650}, "the first place"}, {{320, 650}, "the second place"});
+    else
+        tapAt({*lit, "the lit region"});
+    return true;
+}
+
 void Monkey::drag() {
-    constexpr int kMoves = 3;
     const Aim from = aim();
-    const Aim to = mDice.oneIn(2) ? aim() : anywhere();
+    dragAlong(from, mDice.oneIn(2) ? aim() : anywhere());
+}
+
+void Monkey::dragAlong(const Aim& from, const Aim& to) {
+    constexpr int kMoves = 3;
     note(format("drag %s to %s", from.name, to.name));
     mGame.touch(TouchPhase::Began, from.point);
     for (int move = 1; move <= kMoves; ++move) {

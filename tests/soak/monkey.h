@@ -23,6 +23,9 @@ public:
     bool typeInto(const std::string& target, const std::string& text);
     /// Runs a frame.
     void pass(double seconds);
+    /// Does what the running guide asks, as a player who reads its words: drags where it says
+    /// "拖到中间", else taps what it lights. False when no guide shows.
+    bool followGuide();
 
 private:
     struct Aim {
@@ -45,6 +48,7 @@ private:
     std::optional<Aim> aimAt(const std::string& target);
     void note(const std::string& action);
     void tapAt(const Aim& target);
+    void dragAlong(const Aim& from, const Aim& to);
 
     void tap();
     void hold();

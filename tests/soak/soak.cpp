@@ -109,13 +109,12 @@ bool Soak::fillInLogin() {
 
 bool Soak::signInAnew() {
     mGame.client();
-    if (layout_mgr::state() == "home") {
-        mDiary.note("signing out");
-        network_mgr::leave();
-    }
+    if (layout_mgr::state() == "home")
+        goHomeAndLeave();
+    // The request to sign out may be refused, or lost with the link, while the player wanders off.
     return strive(
                "to sign out", [] { return layout_mgr::state() == "login"; },
-               [this] { return mMonkey.pass(0), true; }) &&
+               [this] { return mMonkey.followGuide() || goHomeAndLeave(); }) &&
            strive(
                "to sign in", [] { return layout_mgr::state() == "home"; },
                [this] { return layout_mgr::state() == "login" && fillInLogin(); });
@@ -132,7 +131,18 @@ bool Soak::findWayHome() {
     };
     return strive(
         "home", [&] { return isAtHome() || isAtLogin(); },
-        [this] { return layout_mgr::state() != "home" && mMonkey.tapOn("main/home"); });
+        [this] {
+            return mMonkey.followGuide() ||
+                   (layout_mgr::state() != "home" && mMonkey.tapOn("main/home"));
+        });
+}
+
+bool Soak::goHomeAndLeave() {
+    if (layout_mgr::state() != "home")
+        return mMonkey.tapOn("main/home");
+    mDiary.note("signing out");
+    network_mgr::leave();
+    return true;
 }
 
 void Soak::compareRecords(Moment moment) {

@@ -27,6 +27,7 @@ private:
     bool fillInLogin();
     bool findWayHome();
     bool isAtHome();
+    bool goHomeAndLeave();
     void compareRecords(Moment moment);
     void replenish();
 
