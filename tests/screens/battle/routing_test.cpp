@@ -118,6 +118,19 @@ TEST_F(Routing, AnEarlierReportDoesNotHideATimeOut) {
     EXPECT_FALSE(combat_mgr::getPreCombated());
 }
 
+TEST_F(Routing, AReportJustInTimeLetsTheTimeOutPassSilently) {
+    play("answer StartBattle with OpResult result=@MsgProcess");
+    fight();
+    play("skip 59");
+    const BattleReportView report(initbattle::InitBattle());
+    report.setType(CombatType::Duplicate);
+    report.setId(kStage);
+    receive(report);
+    play(R"(wait 1.5
+            expect state entrybattle
+            expect no text "战斗消息超时")");
+}
+
 TEST_F(Routing, ARefusalDisarmsTheTimeOut) {
     play("set player stamina=0");
     fight();
