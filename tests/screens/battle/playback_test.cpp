@@ -351,6 +351,19 @@ TEST_F(Playback, ANewWaveDropsItsBossInAndLeavesTheOwnSideAsItIs) {
     EXPECT_EQ(screen().at("bout").text(), "2/30");
 }
 
+TEST_F(Playback, AWaveWithoutBoutsIsAnnouncedAndEndsTheBattle) {
+    course::Course battle = skirmish({{blow(2, kBolt, 8, 0)}});
+    battle.waves.emplace_back();
+    battle.enemies[enemyKey(2, 2)] = {kBoss, EnemyType::Monster, 1};
+    start(battle);
+    secondsUntil([] { return screen().at("battles").text() == "2/2"; });
+    EXPECT_NEAR(secondsUntil([this] { return !playing("bosschuchang").empty(); }),
+                1.5 + 1.2 + 1.5 + 0.3, kSlack);
+    play(R"(wait until visible combat/hero8 within 2
+            expect state combat
+            wait until state result within 4)");
+}
+
 TEST_F(Playback, TheOwnSideMarchesInFromBelowWhileTheEnemyStands) {
     layout_mgr::switchState("combat");
     ui_combat::Stage stage(screen().root());
