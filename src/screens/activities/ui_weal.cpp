@@ -132,10 +132,13 @@ void CUiWeal::drawRow(Widget& row, int index) {
 
 void CUiWeal::topIcon(int index) {
     mCurState = kindAt(index).tab;
-    if (mCurState == Tab::Sign)
+    if (mCurState == Tab::Sign) {
+        // The sign tab has no bags, and the rows of the last tab may still be gliding.
+        mView.initChildWithDataLength(0, true);
         onNote();
-    else
+    } else {
         refresh(true);
+    }
 }
 
 void CUiWeal::onNote() {
