@@ -1,5 +1,7 @@
 #include "core/format.h"
 #include "engine/animation.h"
+#include "engine/assets.h"
+#include "engine/data_files.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets/controls.h"
@@ -112,6 +114,32 @@ protected:
         return found;
     }
 };
+
+TEST_F(Playback, EveryEffectOfABattleComesToAnEnd) {
+    const auto& buffs = global::combatBufferPath;
+    std::set<std::string> paths{"images/effect/Ajinengshifang_01/Ajinengshifang_01.sam",
+                                "images/effect/fighting2/fighting2.sam",
+                                "images/effect/bosschuchang_01/bosschuchang_01.sam",
+                                "images/effect/tiaoxue_02/tiaoxue_02.sam",
+                                "images/effect/dodge/dodge.sam",
+                                global::boxAnim,
+                                buffs.attack,
+                                buffs.defense,
+                                buffs.hpAdd,
+                                buffs.hit,
+                                buffs.dodge,
+                                buffs.crit};
+    for (const auto& [id, show] : settings::SkillShow)
+        paths.insert({show.effectPath, show.effectBgPath});
+    paths.erase("");
+    for (const std::string& path : paths) {
+        const auto file = engine::Director::current().assets().animation(path);
+        ASSERT_TRUE(file) << path;
+        const auto effect = file->sections.find("effect");
+        ASSERT_NE(effect, file->sections.end()) << path;
+        EXPECT_TRUE(0 < effect->second.duration && effect->second.duration < 5) << path;
+    }
+}
 
 TEST_F(Playback, EachKindOfSkillStrikesAtItsPlaceAndTime) {
     const struct {
