@@ -1,23 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/figures.h"
+#include "bench/scenes.h"
 #include "driver/journey.h"
 #include "interface/layout_mgr.h"
-#include "server/role.h"
 #include "settings/item_tables.h"
 
 namespace qz::bench {
 namespace {
 
 constexpr int kItems = 2000;
-
-void fillEquipmentBag(server::Role& role) {
-    const BagView pieces = role.bag(ItemType::Equip);
-    const std::vector<ItemView> kinds = pieces.all();
-    for (int count = pieces.size(); count < kItems; ++count)
-        role.give(kinds[static_cast<std::size_t>(count) % kinds.size()].typeId())
-            .setForge(count % 31);
-}
 
 /// The frame in which the tab opens: sorting the bag, filling the rows and batching them.
 void openingTheBag(benchmark::State& state) {

@@ -46,7 +46,16 @@ double cpuSeconds() {
 /// Usage: moonquill-bench [--benchmark_...] [FILE]. FILE is build/bench.json unless given.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // The memory of a visit to every state is measured over that of a bare window, in a process
+    // that has drawn nothing else yet.
+    if (const std::string filter = benchmark::GetBenchmarkFilter();
+        filter.empty() || filter == ".") {
+        benchmark::ConsoleReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter, "^visitingEveryState/");
+        benchmark::RunSpecifiedBenchmarks(&reporter, "-^visitingEveryState/");
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return qz::bench::writeFigures(argc > 1 ? argv[1] : MOONQUILL_BENCH_FILE) ? 0 : 1;
 }
