@@ -81,6 +81,8 @@ void Mischief::signInElsewhere() {
 
 void Mischief::throwOut() {
     mGame.link().push(opResult(eopr::ErrAndLeave));
+    // As a server that throws a player out, which hears nothing more from that connection.
+    mGame.link().drop();
 }
 
 void Mischief::stayAway() {
