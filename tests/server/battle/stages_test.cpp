@@ -76,6 +76,29 @@ TEST_F(Stages, ALossIsRecordedBeforeItsReportButSpoilsNoWin) {
     EXPECT_EQ(PlayerView(again["UpdatePlrInfo"]).scene().at(8).at(10805).assess(), 2);
 }
 
+TEST_F(Stages, AReportNamesPositionsByTheirNumbers) {
+    GameServer game(kVeterans);
+    Caller caller(game);
+    caller.enter("ann");
+    caller.edit([](Role& role) {
+        for (const int position : {1, 3, 4, 6})
+            role.player().lineupInfo().erase(position);
+    });
+    const BattleReportView report(fightStage(caller, kFirstStage)["SyncBattleReport"]);
+    EXPECT_EQ(report.speed().keys(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(report.expInfo().keys(), (std::vector<int>{2, 5}));
+    std::vector<int> stagePositions;
+    for (const auto& [position, monster] : settings::Raid.at(kFirstStage).monster)
+        stagePositions.push_back(position);
+    EXPECT_EQ(report.enemy().keys(), stagePositions);
+    for (const WaveView& wave : report.waves().all())
+        for (const BoutView& bout : wave.all())
+            for (const ActionGroupView& group : bout.all())
+                for (const BattleActionView& action : group.all())
+                    for (const int target : action.targets().keys())
+                        EXPECT_TRUE(target >= 1 && target <= kBattleSlots) << target;
+}
+
 TEST_F(Stages, ANewLevelWaitsForTheResultScreen) {
     GameServer game(kNewcomers);
     Caller caller(game);
