@@ -1,6 +1,8 @@
 #include "core/value_codec.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #define MSGPACK_NO_BOOST
@@ -16,9 +18,23 @@ using Packer = msgpack::packer<msgpack::sbuffer>;
 
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
+/// 2^64, as a decoded uint64 may become. The packer would make it an integer, which overflows.
+constexpr double kBeyondUnsigned = 18446744073709551616.0;
+
+void packFloat64(Packer& out, double number) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    std::array<char, 9> bytes{static_cast<char>(0xcb)};
+    for (std::size_t index = 1; index < bytes.size(); ++index)
+        bytes[index] = static_cast<char>(bits >> (64 - 8 * index));
+    out.pack_bin_body(bytes.data(), bytes.size());
+}
+
 void packNumber(Packer& out, double number) {
     if (std::abs(number) <= kLargestExactInteger && number == std::floor(number))
         out.pack_int64(static_cast<std::int64_t>(number));
+    else if (number == kBeyondUnsigned)
+        packFloat64(out, number);
     else
         out.pack_double(number);
 }

@@ -45,7 +45,8 @@ TEST(ValueCodec, RoundTripKeepsKeyKindsCodesAndBytes) {
                                       {"1", "text key"},
                                       {"code", 4131360243U},
                                       {"bytes", "\0\xff"s},
-                                      {"inner", Value::list({-0.25, false, Value::table()})}});
+                                      {"inner", Value::list({-0.25, false, Value::table()})},
+                                      {"beyond uint64", 18446744073709551616.0}});
     EXPECT_EQ(decodeValue(encodeValue(value)), value);
     EXPECT_EQ(decodeValue("\x92\x07\x08"), Value::list({7, 8}));
 }
