@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <unistd.h>
 
@@ -48,6 +49,19 @@ double residentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// A line of /proc/self/status, such as RssFile, in MB.
+double statusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == field + ":" && status >> kilobytes)
+            return kilobytes / 1024;
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
 }
 
 /// The worst frame so far, of any scene.
@@ -103,11 +117,13 @@ void visitingEveryState(benchmark::State& state) {
     core::setConsoleLogging(false);
     for ([[maybe_unused]] auto round : state) {
         double bareMb = 0;
+        double bareFileMb = 0;
         {
             platform::Window window({.offscreen = true});
             engine::Director bare([](const std::string&) { return std::string(); });
             bare.screenshot();
             bareMb = residentMegabytes();
+            bareFileMb = statusMegabytes("RssFile");
         }
 
         driver::HeadlessClient game;
@@ -139,11 +155,12 @@ void visitingEveryState(benchmark::State& state) {
             ++visited;
         }
         const double rssMb = residentMegabytes();
-        std::printf("%d states; the longest switch, %.3f ms, was to %s; %.0f MB resident (%.0f MB "
-                    "of textures) over a bare window's %.0f MB\n",
-                    visited, longestMs, longest.c_str(), rssMb,
-                    static_cast<double>(game.client().director().textureBytes()) / (1 << 20),
-                    bareMb);
+        std::printf("%d states; the longest switch, %.3f ms, was to %s; %.0f MB resident over a "
+                    "bare window's %.0f MB, of which %.0f MB more of mapped files, and %.0f MB of "
+                    "textures\n",
+                    visited, longestMs, longest.c_str(), rssMb, bareMb,
+                    statusMegabytes("RssFile") - bareFileMb,
+                    static_cast<double>(game.client().director().textureBytes()) / (1 << 20));
         report("state_switch_max_ms", longestMs, 16);
         report("rss_over_bare_mb", rssMb - bareMb, 100);
         report("draw_calls_max", gWorst.drawCalls, 40);
