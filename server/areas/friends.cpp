@@ -1,10 +1,13 @@
-// Friends, friend requests, finding players, and the gift of a summon.
+// Friends, friend requests, finding players, the gift of a summon, and the cards that friends lend.
 #include "server/friends.h"
+
+#include <algorithm>
 
 #include "consts/game_set.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "rules/global.h"
+#include "rules/records/reinforcement.h"
 #include "rules/records/social.h"
 #include "server/area.h"
 #include "server/world.h"
@@ -199,6 +202,29 @@ void giveSummon(Request& request) {
     request.replyOk("SC_GiveSummonTimesRet", Value::table({{"giveTimes", giver.giveTimes()}}));
 }
 
+/// Each friend lends the strongest card of the lineup; a friend without one lends nothing.
+void offerReinforcements(Request& request) {
+    const Value offers = Value::table();
+    for (const int id : friendIds(request.role)) {
+        const Role& lender = request.role.world().role(id);
+        const auto lineup = lender.lineup();
+        const auto strongest = std::ranges::max_element(
+            lineup, {}, [](const auto& entry) { return entry.second.fight(); });
+        if (strongest == lineup.end())
+            continue;
+        const ItemView& card = strongest->second;
+        const ReinforcementView offer(Value::table());
+        offer.setTypeId(card.typeId());
+        offer.setLv(card.lv());
+        offer.setFight(card.fight());
+        offer.setSpeed(card.speed());
+        offer.setPlayerName(lender.player().name());
+        offer.setPlayerLv(lender.player().lv());
+        offers.append(offer.value());
+    }
+    request.reply("SyncHelpCard", offers);
+}
+
 /// Each day a bot asks to be friends, unless somebody is waiting already.
 void beginDay(Role& role) {
     if (!requestsTo(role).empty())
@@ -239,7 +265,8 @@ const AreaRegistration area({
                  {"AddFriendRefuse", decline},
                  {"DeleteFriend", removeFriend},
                  {"AddFriendNum", expand},
-                 {"CS_GiveSummonTimes", giveSummon}},
+                 {"CS_GiveSummonTimes", giveSummon},
+                 {"QuestHelpCard", offerReinforcements}},
     .onVeteran = furnishVeteran,
     .onNewDay = beginDay,
     .onLogin = greet,

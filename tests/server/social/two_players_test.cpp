@@ -1,5 +1,8 @@
 #include "consts/game_set.h"
+#include "rules/records/reinforcement.h"
 #include "rules/records/social.h"
+#include "server/friends.h"
+#include "server/world.h"
 #include "support/server_fixture.h"
 
 namespace qz::test {
@@ -43,6 +46,35 @@ TEST_F(TwoPlayers, BecomeFriendsOnlyWhenBothWantTo) {
     ann->ask("DeleteFriend", Value::table({{"playerId", bobId}}));
     EXPECT_TRUE(bob->takePushes()["SyncFriendOp"].has(FriendType::Del));
     EXPECT_EQ(FriendListView(bob->ask("QuestFriends")["QuestFriendsRet"]).num(), 0);
+}
+
+using Lending = ServerTest;
+
+TEST_F(Lending, EachFriendLendsTheStrongestCardOfTheLineup) {
+    server::GameServer game(kVeterans);
+    Caller ann(game);
+    ann.enter("ann");
+    // By lender: the fight and kind of the strongest card, and the lender's level.
+    std::map<std::string, std::pair<double, int>> strongest;
+    std::map<std::string, int> levels;
+    ann.edit([&](server::Role& role) {
+        for (const int id : server::friendIds(role)) {
+            const server::Role& lender = role.world().role(id);
+            const std::string name = lender.player().name();
+            levels[name] = lender.player().lv();
+            for (const auto& [position, card] : lender.lineup())
+                strongest[name] = std::max(strongest[name], {card.fight(), card.typeId()});
+        }
+    });
+    ASSERT_GE(strongest.size(), 2U);
+
+    const auto offers = RecordMap<ReinforcementView>(ann.ask("QuestHelpCard")["SyncHelpCard"]);
+    ASSERT_EQ(offers.size(), std::ssize(strongest));
+    for (const ReinforcementView& offer : offers.all()) {
+        EXPECT_EQ(std::pair(offer.fight(), offer.typeId()), strongest.at(offer.playerName()));
+        EXPECT_EQ(offer.playerLv(), levels.at(offer.playerName()));
+        EXPECT_GT(offer.lv(), 0);
+    }
 }
 
 TEST_F(TwoPlayers, ChatForAHorn) {
