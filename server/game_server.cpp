@@ -85,8 +85,9 @@ public:
         if (std::abs(now - mLastUpdate) < kUpdateSeconds)
             return;
         mLastUpdate = now;
-        for (const auto& [id, connection] : connections)
-            trap([&] { catchUp(connection); });
+        // Clang 14, which builds the fuzz targets, cannot capture a structured binding.
+        for (const auto& entry : connections)
+            trap([&] { catchUp(entry.second); });
     }
 
 private:

@@ -84,7 +84,9 @@ void CUiConquerRescue::onRescueInit() {
     mShown.clear();
     for (const CaptiveView& captive : captives().all())
         mShown.push_back(captive.playerId());
-    std::ranges::stable_partition(mShown, [](int id) { return id == player().id(); });
+    // Clang 14, which builds the fuzz targets, cannot compile the ranges algorithms that return a
+    // subrange.
+    std::stable_partition(mShown.begin(), mShown.end(), [](int id) { return id == player().id(); });
     showList();
 }
 
