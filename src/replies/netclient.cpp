@@ -47,6 +47,13 @@ CNetClient& netclient::instance() {
     return *client;
 }
 
+std::vector<std::string> netclient::names() {
+    std::vector<std::string> names;
+    for (const netclient::Reply& reply : declaredReplies())
+        names.emplace_back(reply.name);
+    return names;
+}
+
 netclient::Replies::Replies(std::initializer_list<Reply> replies) {
     declaredReplies().insert(declaredReplies().end(), replies);
 }

@@ -3,6 +3,8 @@
 #include "network/msghandler.h"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace qz {
 
@@ -38,6 +40,8 @@ private:
 namespace netclient {
 
 CNetClient& instance();
+/// The names of the messages that have a handler.
+std::vector<std::string> names();
 
 struct Reply {
     const char* name;
