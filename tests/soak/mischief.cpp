@@ -82,7 +82,7 @@ void Mischief::signInElsewhere() {
 void Mischief::throwOut() {
     mGame.link().push(opResult(eopr::ErrAndLeave));
     // As a server that throws a player out, which hears nothing more from that connection.
-    mGame.link().drop();
+    dropLink();
 }
 
 void Mischief::stayAway() {
