@@ -27,7 +27,8 @@ struct State {
     StateRows states;
 
     std::string currentState;
-    std::vector<std::string> lastStates;
+    /// The latest kStatesRemembered switches.
+    std::deque<std::string> lastStates;
     bool switching = false;
     /// What was asked for during the running switch: a state, or none for going back.
     std::deque<std::optional<std::string>> laterSwitches;
@@ -135,6 +136,8 @@ engine::Handle<CWidget> performSwitch(const std::string& next) {
     auto& history = manager->lastStates;
     const std::string previous = history.empty() ? "" : history.back();
     history.push_back(next);
+    if (history.size() > kStatesRemembered)
+        history.pop_front();
     manager->currentState = next;
 
     const StateRow& row = manager->states.at(next);

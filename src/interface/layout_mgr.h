@@ -30,6 +30,8 @@ void process(double elapsed, double nowTick);
 /// first of them that has an enter() of its own. Nothing happens when `state` is current. A switch
 /// that is asked for during a switch returns null at once, and runs when that one is complete.
 CWidget* switchState(std::string_view state);
+/// How far back() can go. A player switches back and forth for hours, so the oldest are forgotten.
+inline constexpr std::size_t kStatesRemembered = 64;
 /// Returns to the most recent state of the history that is not the current one.
 void back();
 /// Empty before the first switch.

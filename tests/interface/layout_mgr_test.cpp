@@ -103,6 +103,21 @@ TEST_F(LayoutMgr, BackPassesTheStateBelowTheRestoredOne) {
     EXPECT_THAT(script->calls, IsEmpty());
 }
 
+TEST_F(LayoutMgr, BackReachesOnlyTheLatestStates) {
+    for (std::size_t i = 0; i < 3 * layout_mgr::kStatesRemembered; ++i)
+        layout_mgr::switchState(i % 2 == 0 ? "a" : "b");
+
+    std::size_t returns = 0;
+    for (;;) {
+        const std::string before = layout_mgr::state();
+        layout_mgr::back();
+        if (layout_mgr::state() == before)
+            break;
+        ++returns;
+    }
+    EXPECT_EQ(returns, layout_mgr::kStatesRemembered - 1);
+}
+
 TEST_F(LayoutMgr, AnUnknownStateFailsBeforeAnythingChanges) {
     visit({"a", "b"});
     EXPECT_EQ(failureOf([] { layout_mgr::switchState("nowhere"); }), "No such state : nowhere");
