@@ -368,6 +368,11 @@ void CUiExplore::onSceneInforAndNnter(Widget&, WidgetEvent event, int position) 
     }
     if (event != WidgetEvent::Release && event != WidgetEvent::Cancel)
         return;
+    // A touch that outlives the map, as when the player is signed out under it, opens nothing.
+    if (!isVisible()) {
+        mPress = {};
+        return;
+    }
 
     if (mPress.isEnter && mPress.pushId == position) {
         mPress = {};
