@@ -69,6 +69,8 @@ void CUiLogins::enter(const std::string&, const std::string&) {
 
 void CUiLogins::leave(const std::string&, const std::string&) {
     mLogin.release();
+    // An earlier sign-in that was answered late got there first; another would empty its records.
+    tick_mgr::unregister(this, &CUiLogins::pollConnection);
 }
 
 void CUiLogins::setTouch(bool covered) {
