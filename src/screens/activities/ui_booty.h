@@ -8,7 +8,7 @@
 namespace qz {
 
 /// The treasure hunt, a prototype that nothing leads to. Its requests have no templates yet, so the
-/// link refuses them, and its replies are only logged.
+/// link refuses them. Its replies are logged, and a card that a reply names by `grid` turns once.
 class CUiBooty : public CWidget {
 public:
     explicit CUiBooty(const std::string& layout);

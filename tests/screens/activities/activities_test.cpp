@@ -132,5 +132,18 @@ TEST_F(Activities, BombsRunAtTheSamePaceOnAnyDisplay) {
     }
 }
 
+TEST_F(Activities, TheTreasureCardThatAReplyNamesTurnsOnceInASecond) {
+    play(kSignIn);
+    play("open booty \n push SC_CombatBootyInfo grid=4 \n push SC_CombatBootyInfo grid=12");
+    const Widget& booty = *layout_mgr::get("booty");
+    const Widget& card = booty.at("lottery_4");
+    wait(0.5);
+    EXPECT_LT(card.scaleX(), -0.5);
+    EXPECT_FLOAT_EQ(card.scaleY(), 1);
+    EXPECT_FLOAT_EQ(booty.at("lottery_5").scaleX(), 1);
+    wait(0.6);
+    EXPECT_FLOAT_EQ(card.scaleX(), 1);
+}
+
 } // namespace
 } // namespace qz::test
