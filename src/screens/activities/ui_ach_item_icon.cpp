@@ -5,7 +5,7 @@
 
 #include "core/format.h"
 #include "interface/layout_mgr.h"
-#include "rules/common_fun.h"
+#include "rules/global_resources.h"
 #include "screens/items/bag_list.h"
 #include "settings/skill_tables.h"
 
@@ -82,11 +82,13 @@ bool CUiAchEquipIcon::comesBefore(const ItemRow& a, const ItemRow& b) const {
     return std::tie(a.quality, a.limitLv, a.attr) > std::tie(b.quality, b.limitLv, b.attr);
 }
 
+// The handbook tells what a piece is, not how a worn one fares: no speed, no strengthening, and the
+// frame of the grid.
 void CUiAchEquipIcon::showDetail(const ItemRow& entry) {
-    const int speed = common_fun::getEquipSpeed(entry.limitLv, 0, entry.speedRate);
-    mPopup.show({.typeId = entry.id,
-                 .attr = static_cast<double>(entry.attr),
-                 .speed = static_cast<double>(speed)});
+    mPopup.show({.typeId = entry.id, .attr = static_cast<double>(entry.attr)});
+    mPopup.at("out_line").setImage(global::qualityPath[entry.quality]);
+    mPopup.at("forge").setVisible(true);
+    mPopup.at("forge").setText("");
 }
 
 // Skill books

@@ -106,7 +106,8 @@ void EquipPopup::show(const Facts& piece) {
     at("grade_count").setNumber(row.limitLv);
     at("attack").setText(wideAttrLabel(row.equipPoint));
     at("atttack_count").setNumber(piece.attr);
-    at("speed_count").setNumber(piece.speed);
+    if (piece.speed)
+        at("speed_count").setNumber(*piece.speed);
     drawForge(at("forge"), piece.forge);
 
     open();

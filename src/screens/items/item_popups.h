@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,11 +54,11 @@ public:
 
 class EquipPopup : public ItemPopup {
 public:
-    /// The numbers are written as they are given.
+    /// The numbers are written as they are given; without a speed the layout's speed line stays.
     struct Facts {
         int typeId = 0;
         double attr = 0;
-        double speed = 0;
+        std::optional<double> speed;
         int forge = 0;
     };
 

@@ -99,7 +99,7 @@ void CUiEquipUpGradeView::onEquipUpGradeEndData(const settings::ItemRow& target)
     at("attr_end").setNumber(after.attr);
     at("lv_end").setNumber(target.limitLv);
     at("strengh_lv_end").setNumber(after.forge);
-    at("speed_end").setNumber(after.speed);
+    at("speed_end").setNumber(after.speed.value_or(0));
     mGlow.copyPictures();
 }
 
