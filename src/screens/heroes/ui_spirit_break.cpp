@@ -61,8 +61,9 @@ void CUiSpiritBreak::drawProgress() {
     const settings::BreakStep* next =
         settings::Item.at(mData.heroId).HideInfo.find(mData.floor + 1LL);
     at("spirit_need_count").setText(next ? std::to_string(next->needChip) : std::string(kNoNeed));
+    // Past the last step there is nothing left to collect for, so the bar stays empty.
     at("spirit_bar")
-        .setPercent(next && next->needChip > 0 ? 100.0 * mData.chips / next->needChip : 100);
+        .setPercent(next && next->needChip > 0 ? 100.0 * mData.chips / next->needChip : 0);
 }
 
 void CUiSpiritBreak::drawBreakButton() {
