@@ -79,7 +79,7 @@ void HeadlessClient::touch(platform::TouchPhase phase, engine::Vec2 point) {
 engine::Bitmap HeadlessClient::screenshot() {
     if (!mWindow)
         mWindow = std::make_unique<platform::Window>(platform::WindowOptions{.offscreen = true});
-    return client().director().screenshot();
+    return client().director().screenshot(mWindowSize.first, mWindowSize.second);
 }
 
 } // namespace qz::driver

@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 
 #include <memory>
+#include <utility>
 
 namespace qz::driver {
 
@@ -37,6 +38,8 @@ public:
     void wait(double seconds);
 
     void touch(platform::TouchPhase phase, engine::Vec2 point);
+    /// The window that screenshots show: the design surface scaled to fit, with bars beside it.
+    void setWindowSize(int width, int height) { mWindowSize = {width, height}; }
     engine::Bitmap screenshot();
 
     MemoryLink& link() { return mLink; }
@@ -50,6 +53,7 @@ private:
     MemoryLink mLink;
     ClientOptions mOptions;
     std::unique_ptr<platform::Window> mWindow;
+    std::pair<int, int> mWindowSize{platform::kDesignWidth, platform::kDesignHeight};
     std::unique_ptr<Client> mClient;
     std::unique_ptr<showcase::Launcher> mLauncher;
 };

@@ -3,6 +3,7 @@
 #include "core/trap.h"
 #include "driver/journey.h"
 #include "platform/files.h"
+#include "platform/window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +22,7 @@ struct Options {
     bool noPictures = false;
     bool verbose = false;
     bool sheets = false;
+    std::pair<int, int> windowSize{platform::kDesignWidth, platform::kDesignHeight};
 };
 
 /// "journeys/login/home.journey" keeps its pictures in "<gallery>/login/home".
@@ -36,6 +38,7 @@ void reportPicture(const engine::Bitmap& picture, const std::string& file) {
 bool play(const Options& options, const std::string& file) {
     const std::string folder = pictureFolder(options, file);
     HeadlessClient game;
+    game.setWindowSize(options.windowSize.first, options.windowSize.second);
     Journey journey(game, {options.noPictures ? "" : folder, options.verbose});
     bool passed = true;
     try {
@@ -72,6 +75,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--gallery", options.gallery, "Where pictures go")
         ->capture_default_str();
     commandLine.add_flag("--no-pictures", options.noPictures, "Draw only after a failure");
+    commandLine.add_option("--size", options.windowSize, "The window that screenshots show")
+        ->delimiter('x')
+        ->type_name("WIDTHxHEIGHT")
+        ->check(CLI::Range(64, 8192));
     commandLine.add_flag("--sheets", options.sheets, "Make contact sheets of the whole gallery");
     commandLine.add_flag("-v,--verbose", options.verbose, "Print each step, and the log");
     CLI11_PARSE(commandLine, argc, argv);

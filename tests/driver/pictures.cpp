@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 using engine::Bitmap;
 using engine::Color;
 
-constexpr int kThumbWidth = 320;
-constexpr int kThumbHeight = 480;
+constexpr int kCaptionWidth = 320;
 constexpr int kCaptionHeight = 24;
 constexpr int kGap = 6;
 constexpr int kColumns = 5;
@@ -35,9 +34,9 @@ Color halved(const Bitmap& source, int x, int y) {
     return {red / 4, green / 4, blue / 4};
 }
 
-void pasteHalved(const Bitmap& source, int height, Bitmap& sheet, int left, int top) {
+void pasteHalved(const Bitmap& source, int width, int height, Bitmap& sheet, int left, int top) {
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < kThumbWidth; ++x)
+        for (int x = 0; x < width; ++x)
             sheet.at(left + x, top + y) = halved(source, x, y);
     }
 }
@@ -56,8 +55,15 @@ Bitmap drawCaption(engine::Director& director, const std::string& text) {
 
 Bitmap contactSheet(const std::vector<Picture>& pictures) {
     const int count = static_cast<int>(pictures.size());
-    const int cellWidth = kThumbWidth + kGap;
-    const int cellHeight = kCaptionHeight + kThumbHeight + kGap;
+    // Screenshots of one window size; a larger window gets larger cells.
+    int thumbWidth = kCaptionWidth;
+    int thumbHeight = 0;
+    for (const Picture& picture : pictures) {
+        thumbWidth = std::max(thumbWidth, picture.bitmap.width / 2);
+        thumbHeight = std::max(thumbHeight, picture.bitmap.height / 2);
+    }
+    const int cellWidth = thumbWidth + kGap;
+    const int cellHeight = kCaptionHeight + thumbHeight + kGap;
     Bitmap sheet(std::min(count, kColumns) * cellWidth,
                  (count + kColumns - 1) / kColumns * cellHeight, {60, 60, 60});
     engine::Director director([](const std::string&) { return std::string(); });
@@ -65,8 +71,10 @@ Bitmap contactSheet(const std::vector<Picture>& pictures) {
     for (const Picture& picture : pictures) {
         const int left = cell % kColumns * cellWidth;
         const int top = cell / kColumns * cellHeight;
-        pasteHalved(drawCaption(director, picture.caption), kCaptionHeight, sheet, left, top);
-        pasteHalved(picture.bitmap, kThumbHeight, sheet, left, top + kCaptionHeight);
+        pasteHalved(drawCaption(director, picture.caption), kCaptionWidth, kCaptionHeight, sheet,
+                    left, top);
+        pasteHalved(picture.bitmap, picture.bitmap.width / 2, picture.bitmap.height / 2, sheet,
+                    left, top + kCaptionHeight);
         ++cell;
     }
     return sheet;
