@@ -22,6 +22,13 @@ void setNameOutline(engine::TextLabel& label, Quality quality) {
         label.setStyle(style);
 }
 
+void paint(engine::Node& sender, egame::Rgb color) {
+    if (auto* control = dynamic_cast<engine::Widget*>(&sender))
+        control->setColor(toColor(color));
+    else
+        sender.setTint(toColor(color));
+}
+
 Animation& start(engine::Owned<Animation> animation, engine::Node& parent, engine::Vec2 position,
                  int z, Animation::Playback playback) {
     Animation& effect = parent.adopt(std::move(animation), z);
@@ -42,10 +49,13 @@ void setNameColor(engine::Node& sender, Quality quality) {
         return;
     if (auto* label = dynamic_cast<engine::TextLabel*>(&sender))
         setNameOutline(*label, quality);
-    if (auto* control = dynamic_cast<engine::Widget*>(&sender))
-        control->setColor(toColor(*color));
-    else
-        sender.setTint(toColor(*color));
+    paint(sender, *color);
+}
+
+void setMissingNameColor(engine::Node& sender) {
+    if (auto* label = dynamic_cast<engine::TextLabel*>(&sender))
+        setNameOutline(*label, Quality::White);
+    paint(sender, egame::Color::Gray);
 }
 
 engine::Owned<Animation> getFlashAnim(std::string_view samPath, bool continu,

@@ -19,6 +19,8 @@ engine::Color toColor(egame::Rgb color);
 /// Gives a label, or any other node, the colour of a quality. A number that is no quality leaves
 /// the colour as it is.
 void setNameColor(engine::Node& sender, Quality quality);
+/// Greys the name of something that the player lacks, and drops the outline of its quality.
+void setMissingNameColor(engine::Node& sender);
 
 /// An animation that is not yet placed or playing. Each time its section "effect" ends it starts
 /// again (`continu`) or pauses, and then calls `callback`.

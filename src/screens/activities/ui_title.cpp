@@ -99,7 +99,7 @@ void CUiTitle::drawCell(Widget& row, int cell, const settings::ItemRow& entry) c
         part(name).setGrey(!owned);
     part("face_becloud").setVisible(!owned);
     if (!owned)
-        part("name").setColor(common_fun::toColor(egame::Color::Gray));
+        common_fun::setMissingNameColor(part("name"));
 }
 
 void CUiTitle::onSwithState(std::string_view name) {
