@@ -2,7 +2,7 @@
 
 game_packages=(
     build-essential ca-certificates ccache cmake mold ninja-build pkg-config
-    fonts-noto-cjk libegl1 libgl1-mesa-dri libgles-dev libfreetype-dev librsvg2-dev
+    fonts-noto-cjk libegl1 libgl1-mesa-dri libgles-dev libfreetype-dev libpng-dev librsvg2-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libboost-dev libcli11-dev libcurl4-openssl-dev libfmt-dev liblz4-dev libmsgpack-cxx-dev
     libsecret-1-dev libsodium-dev libspdlog-dev libsqlite3-dev libzip-dev nlohmann-json3-dev

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise these when a change to the code, or to the icon set, alters what a recipe gives.
-constexpr std::string_view kImageRevision = "image 1";
+constexpr std::string_view kImageRevision = "image 2";
 constexpr std::string_view kSoundRevision = "sound 1";
 
 std::string stampOf(std::string basis, const Words& words, const std::vector<Layer>& layers,

@@ -1,6 +1,7 @@
 #include "assets/builder.h"
 
 #include "engine/animation.h"
+#include "engine/bitmap.h"
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "support/temp_dir.h"
@@ -54,6 +55,19 @@ TEST_F(AssetBuilder, MakesAgainOnlyWhatChangedAndRemovesWhatLostItsRecipe) {
 
     EXPECT_EQ(buildWith("a.png box").removed, 2);
     EXPECT_THAT(listFiles(output("")), ElementsAre(".stamps", "a.png"));
+}
+
+TEST_F(AssetBuilder, AnOpaquePictureHasNoAlphaAndAClearOneKeepsItsColours) {
+    write("templates/images/veil.svgt",
+          "@size 4x4\n<rect width='4' height='4' fill='#ff2000' opacity='0.5'/>");
+    buildWith("box.png box\nveil.png veil\n");
+    // The colour type follows the size in the header: 2 is RGB, 6 RGBA.
+    EXPECT_EQ(readFile(output("box.png")).at(25), 2);
+    EXPECT_EQ(readFile(output("veil.png")).at(25), 6);
+    EXPECT_EQ(engine::Bitmap::load(output("box.png")).at(3, 2), engine::Color(255, 0, 0));
+    const engine::Color veil = engine::Bitmap::load(output("veil.png")).at(1, 1);
+    EXPECT_EQ(veil, engine::Color(255, 32, 0, 128))
+        << int(veil.r) << " " << int(veil.g) << " " << int(veil.b) << " " << int(veil.a);
 }
 
 TEST_F(AssetBuilder, EachWalksListsSideBySideAndNests) {
