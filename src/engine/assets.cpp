@@ -58,9 +58,19 @@ ParticleSettings Assets::particles(const std::string& path) {
     return settings;
 }
 
+std::shared_ptr<const ControlDescription>
+Assets::layout(const std::string& path,
+               const std::function<std::shared_ptr<const ControlDescription>()>& describe) {
+    mLastUsedStep[path] = mStep;
+    if (const auto found = mLayouts.find(path); found != mLayouts.end())
+        return found->second;
+    return mLayouts[path] = describe();
+}
+
 void Assets::trim() {
     const auto unheld = [](const auto& entry) { return entry.second.use_count() == 1; };
     mParticles.clear();
+    std::erase_if(mLayouts, unheld);
     std::erase_if(mAnimations, unheld);
     std::erase_if(mImages, unheld);
 }
@@ -73,9 +83,11 @@ bool Assets::trimStep(int count) {
         if (entry == mLastUsedStep.end())
             entry = mLastUsedStep.begin();
         mLastVisited = entry->first;
-        if (isHeld(mImages, mLastVisited) || isHeld(mAnimations, mLastVisited)) {
+        if (isHeld(mImages, mLastVisited) || isHeld(mAnimations, mLastVisited) ||
+            isHeld(mLayouts, mLastVisited)) {
             entry->second = mStep;
         } else if (mStep - entry->second > kIdleSteps) {
+            mLayouts.erase(mLastVisited);
             mAnimations.erase(mLastVisited);
             mImages.erase(mLastVisited);
             mLastUsedStep.erase(entry);

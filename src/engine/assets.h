@@ -12,6 +12,7 @@
 namespace qz::engine {
 
 struct AnimationFile;
+struct ControlDescription;
 class DataField;
 
 /// What is known of an image file. One that failed to load has no size.
@@ -36,6 +37,11 @@ public:
     std::shared_ptr<ImageFile> image(const std::string& path);
     std::shared_ptr<const AnimationFile> animation(const std::string& path);
     ParticleSettings particles(const std::string& path);
+    /// The worked-out layout file, described by `describe` when it is not cached. What that throws
+    /// is passed on, and asked again next time.
+    std::shared_ptr<const ControlDescription>
+    layout(const std::string& path,
+           const std::function<std::shared_ptr<const ControlDescription>()>& describe);
 
     /// Forgets what nobody else holds.
     void trim();
@@ -55,6 +61,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<ImageFile>> mImages;
     std::unordered_map<std::string, std::shared_ptr<const AnimationFile>> mAnimations;
     std::unordered_map<std::string, ParticleSettings> mParticles;
+    std::unordered_map<std::string, std::shared_ptr<const ControlDescription>> mLayouts;
     std::vector<std::string> mProblems;
     std::map<std::string, std::uint64_t> mLastUsedStep;
     std::string mLastVisited;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/strings.h"
+#include "engine/assets.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/layout_description.h"
@@ -43,8 +44,12 @@ std::optional<Color> parseColor(std::string text) {
 /// Hands out a control's keys by type, each once, so that those left over can be refused.
 class Keys {
 public:
+    /// The description is left as it is, for it may be built again.
     Keys(const ControlDescription& control, Size parent)
-        : mPlace(control.place), mKeys(control.keys), mParent(parent) {}
+        : mPlace(control.place), mKeys(Value::table()), mParent(parent) {
+        for (const auto& [key, value] : control.keys.entries())
+            mKeys.set(key, value);
+    }
 
     bool has(const char* key) const { return mKeys.has(key); }
 
@@ -331,7 +336,13 @@ Owned<Widget> build(const ControlDescription& description, Size parent, bool isR
 } // namespace
 
 Owned<Widget> loadLayout(std::string_view path) {
-    return buildLayout(readLayoutFile(path), path);
+    const std::string file(path);
+    const std::shared_ptr<const ControlDescription> description =
+        Director::current().assets().layout(file, [&] {
+            return std::make_shared<const ControlDescription>(
+                describeLayout(readLayoutFile(file), file));
+        });
+    return build(*description, kDesignSize, true);
 }
 
 Owned<Widget> buildLayout(std::string_view json, std::string_view origin) {

@@ -79,5 +79,23 @@ TEST_F(LayoutTest, AMistakeNamesItsFileAndPlace) {
     }
 }
 
+TEST_F(LayoutTest, AFileBuildsAlikeEachTimeAndAMistakeInOneFailsEachTime) {
+    writeAsset("layouts/tags.json", R"({"Panel": "", "children": [
+        {"NameTag": "one", "word": "甲", "close": "exit", "at": [5, 500]},
+        {"Label": "big", "style": "big", "text": "乙"}]})");
+    writeAsset("layouts/wrong.json", R"({"Panel": "", "children": [{"Label": "x", "colour": 1}]})");
+    for (int time = 1; time <= 2; ++time) {
+        const Owned<Widget> root = loadLayout("layouts/tags.json");
+        EXPECT_EQ(root->at("one").bounds(), Rect(5, 500, 640, 100)) << time;
+        EXPECT_EQ(root->at("one_word").text(), "甲") << time;
+        EXPECT_NE(root->find("one.exit"), nullptr) << time;
+        EXPECT_EQ(root->at<TextLabel>("big").style().size, 30) << time;
+        EXPECT_EQ(root->at<TextLabel>("big").style().color, Color(255, 209, 102)) << time;
+        EXPECT_THAT([] { loadLayout("layouts/wrong.json"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        "layouts/wrong.json > Panel > x: unknown key 'colour'")));
+    }
+}
+
 } // namespace
 } // namespace qz::engine
