@@ -10,6 +10,9 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace qz::engine {
 namespace {
 
@@ -18,6 +21,17 @@ constexpr const char* kFontFolders[] = {"/usr/share/fonts/opentype/noto/",
                                         "/usr/share/fonts/google-noto-cjk/"};
 /// The collection holds Japanese, Korean, then Simplified Chinese forms.
 constexpr FT_Long kSimplifiedChineseFace = 2;
+
+/// Reads the font file piece by piece, as FreeType asks. Mapping the file instead would leave
+/// most of its 20 MB resident: glyphs lie scattered over the whole file, and each read of a
+/// mapped page brings its neighbours in with it.
+unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
+    if (count == 0)
+        return offset > stream->size ? 1 : 0;
+    const ssize_t read = pread(stream->descriptor.value, buffer, count, static_cast<off_t>(offset));
+    return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
 
 FT_F26Dot6 toFixed(float pixels) {
     return std::lround(pixels * 64);
@@ -42,9 +56,33 @@ struct Font::Face {
     ~Face() {
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(library);
+        closeFile();
+    }
+
+    bool open(const std::string& file) {
+        closeFile();
+        stream = {};
+        stream.descriptor.value = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const off_t size =
+            stream.descriptor.value < 0 ? -1 : lseek(stream.descriptor.value, 0, SEEK_END);
+        if (size <= 0)
+            return false;
+        stream.size = static_cast<unsigned long>(size);
+        stream.read = readFontFile;
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = &stream;
+        return FT_Open_Face(library, &arguments, kSimplifiedChineseFace, &face) == 0;
+    }
+
+    void closeFile() {
+        if (stream.descriptor.value >= 0)
+            ::close(static_cast<int>(stream.descriptor.value));
+        stream.descriptor.value = -1;
     }
 
     FT_Library library = nullptr;
+    FT_StreamRec stream{.descriptor = {.value = -1}};
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     FT_F26Dot6 size = 0;
@@ -65,8 +103,7 @@ Font::Font(const std::string& fileName) : mFace(std::make_unique<Face>()) {
                 FT_Stroker_New(mFace->library, &mFace->stroker) == 0,
             "FreeType does not start");
     for (const char* folder : kFontFolders) {
-        const std::string file = folder + fileName;
-        if (FT_New_Face(mFace->library, file.c_str(), kSimplifiedChineseFace, &mFace->face) == 0)
+        if (mFace->open(folder + fileName))
             return;
     }
     fail("the font " + fileName + " is missing: install fonts-noto-cjk");
