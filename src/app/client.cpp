@@ -52,6 +52,7 @@ std::string logDirectory() {
 }
 
 void preparePlatform(const ClientOptions& options) {
+    platform::returnLargeBlocksOnFree();
     platform::setProfile(options.profile);
     platform::random::fix(options.seed);
     if (!options.dataDirectory.empty())
