@@ -47,6 +47,16 @@ Bitmap Bitmap::load(const std::string& file) {
     return bitmap;
 }
 
+void Bitmap::prepareLoading() {
+    // Each decoder readies itself on first use, which is not safe to do on two threads.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
+}
+
+void Bitmap::endLoadingOnThisThread() {
+    // Such as the text of the last error, which SDL frees by itself only on its own threads.
+    SDL_TLSCleanup();
+}
+
 void Bitmap::savePng(const std::string& file) const {
     // The surface only borrows the pixels, and saving does not change them.
     const Surface surface = checked(SDL_CreateRGBSurfaceWithFormatFrom(

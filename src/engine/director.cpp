@@ -160,6 +160,7 @@ FrameStats Director::batch(int width, int height) {
     trap([&] { mScene->paint(painter); });
     if (mParts->overlay)
         mParts->overlay->paint(painter);
+    mParts->textures.endFrame();
 
     FrameStats stats;
     for (const Batch& batch : mParts->drawList.batches()) {

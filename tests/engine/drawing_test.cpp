@@ -274,5 +274,18 @@ TEST_F(Drawing, AFullAtlasStartsAfreshAndDrawsOn) {
     EXPECT_EQ(director.textureBytes(), 2048u * 2048 * 4);
 }
 
+TEST_F(Drawing, APictureThatCannotBeDecodedIsReportedOnceAndTheRestDraws) {
+    writeImage("good.png", Bitmap(600, 600, kGreen));
+    writeImage("small.png", Bitmap(40, 40, kRed));
+    writeImage("broken.png", Bitmap(300, 300, kBlue));
+    std::filesystem::resize_file(assets / "broken.png", 60);
+    put(scene().add<Sprite>("good.png"), {0, 0});
+    put(scene().add<Sprite>("broken.png"), {0, 0});
+    put(scene().add<Sprite>("small.png"), {400, 400});
+    expectColors({{350, 350, kGreen}, {100, 100, kGreen}, {420, 420, kRed}});
+    expectColors({{100, 100, kGreen}});
+    EXPECT_THAT(director.assetProblems(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+}
+
 } // namespace
 } // namespace qz::engine

@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace qz::engine {
 namespace {
@@ -15,7 +21,7 @@ constexpr std::size_t kMostPages = 2;
 constexpr int kLargestPackedArea = 512 * 512;
 constexpr int kLongestPackedSide = 1024;
 constexpr int kShelfStep = 8;
-constexpr std::size_t kLargeTextureBudget = 24 << 20;
+constexpr std::size_t kLargeTextureBudget = 8 << 20;
 
 void premultiply(Bitmap& bitmap) {
     for (Color& pixel : bitmap.pixels) {
@@ -64,9 +70,9 @@ Bitmap extruded(const Bitmap& source) {
     return result;
 }
 
-Bitmap decode(const ImageFile& file, int level) {
-    Bitmap bitmap = Bitmap::load(file.diskFile);
-    if (Size(bitmap.width, bitmap.height) != file.size)
+Bitmap decode(const std::string& diskFile, Size size, int level) {
+    Bitmap bitmap = Bitmap::load(diskFile);
+    if (Size(bitmap.width, bitmap.height) != size)
         throw std::runtime_error("changed its size while in use");
     premultiply(bitmap);
     for (int i = 0; i < level; ++i)
@@ -74,14 +80,97 @@ Bitmap decode(const ImageFile& file, int level) {
     return bitmap;
 }
 
-bool isSmall(const Bitmap& bitmap) {
-    return bitmap.width * bitmap.height <= kLargestPackedArea &&
-           std::max(bitmap.width, bitmap.height) <= kLongestPackedSide;
+/// The size of halved() `level` times.
+std::pair<int, int> sizeAtLevel(Size size, int level) {
+    int width = static_cast<int>(size.width);
+    int height = static_cast<int>(size.height);
+    for (int i = 0; i < level; ++i)
+        std::tie(width, height) = std::pair((width + 1) / 2, (height + 1) / 2);
+    return {width, height};
+}
+
+bool isSmall(int width, int height) {
+    return width * height <= kLargestPackedArea && std::max(width, height) <= kLongestPackedSide;
 }
 
 } // namespace
 
+/// Worker threads, and the images that the frame waits for. The painting goes on while they
+/// decode; at the end of the frame this thread takes on what has not been started yet.
+struct TextureStore::Decoding {
+    struct Job {
+        std::shared_ptr<ImageFile> file;
+        int level;
+        Space space;
+        int width;
+        int height;
+        bool packed; ///< on an atlas page, with its edges repeated
+        std::future<Bitmap> pixels;
+    };
+
+    /// A director that never draws an image starts no threads.
+    void startWorkers() {
+        Bitmap::prepareLoading();
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+        for (unsigned i = 0; i < std::min(cores - 1, kMostWorkers); ++i)
+            workers.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+
+    std::future<Bitmap> decodeLater(const ImageFile& file, int level) {
+        if (workers.empty())
+            startWorkers();
+        std::packaged_task<Bitmap()> task([diskFile = file.diskFile, size = file.size, level] {
+            return decode(diskFile, size, level);
+        });
+        std::future<Bitmap> pixels = task.get_future();
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return pixels;
+    }
+
+    std::optional<std::packaged_task<Bitmap()>> next() {
+        const std::lock_guard lock(mutex);
+        if (queue.empty())
+            return std::nullopt;
+        std::packaged_task<Bitmap()> task = std::move(queue.front());
+        queue.pop_front();
+        return task;
+    }
+
+    void work(const std::stop_token& stop) {
+        for (;;) {
+            std::packaged_task<Bitmap()> task;
+            {
+                std::unique_lock lock(mutex);
+                if (!wake.wait(lock, stop, [this] { return !queue.empty(); })) {
+                    Bitmap::endLoadingOnThisThread();
+                    return;
+                }
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task();
+        }
+    }
+
+    static constexpr unsigned kMostWorkers = 3;
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::packaged_task<Bitmap()>> queue;
+    std::vector<Job> jobs;
+    std::vector<std::jthread> workers; ///< last, so that they stop first
+};
+
+TextureStore::TextureStore() : mDecoding(std::make_unique<Decoding>()) {}
+
+TextureStore::~TextureStore() = default;
+
 void TextureStore::beginFrame() {
+    endFrame();
     // Start the atlas afresh when it has grown too far, unless one frame alone needs that much.
     if (std::exchange(mJustRepacked, false))
         mPagesOfOneFrame = mPages.size();
@@ -119,16 +208,41 @@ Placement TextureStore::use(const TextureSlot& slot) const {
 Placement TextureStore::image(ImageFile& file, int level) {
     TextureSlot& slot = file.slots[static_cast<std::size_t>(level)];
     if (slot.texture.expired() && !file.undecodable) {
-        try {
-            Bitmap bitmap = decode(file, level);
-            slot = isSmall(bitmap) ? pack(extruded(bitmap)) : keepAlone(std::move(bitmap));
-            slot.texture.lock()->users.push_back(file.weak_from_this());
-        } catch (const std::runtime_error& error) {
-            file.undecodable = true;
-            Director::current().assets().report(file.path, error.what());
+        const auto [width, height] = sizeAtLevel(file.size, level);
+        Decoding::Job job{file.shared_from_this(), level, {}, width, height,
+                          isSmall(width, height)};
+        if (job.packed) {
+            job.width += 2;
+            job.height += 2;
+            job.space = reserve(job.width, job.height);
+            slot = {job.space.texture, {job.space.x + 1, job.space.y + 1}};
+        } else {
+            job.space = {keepAlone(width, height), 0, 0};
+            slot = {job.space.texture, {}};
         }
+        job.space.texture->users.push_back(file.weak_from_this());
+        job.pixels = mDecoding->decodeLater(file, level);
+        mDecoding->jobs.push_back(std::move(job));
     }
     return use(slot);
+}
+
+void TextureStore::endFrame() {
+    while (std::optional<std::packaged_task<Bitmap()>> task = mDecoding->next())
+        (*task)();
+    for (Decoding::Job& job : std::exchange(mDecoding->jobs, {})) {
+        Bitmap bitmap;
+        try {
+            bitmap = job.packed ? extruded(job.pixels.get()) : job.pixels.get();
+        } catch (const std::exception& error) {
+            // The room stays, clear, until the texture goes.
+            bitmap = Bitmap(job.width, job.height);
+            job.file->undecodable = true;
+            job.file->slots[static_cast<std::size_t>(job.level)] = {};
+            Director::current().assets().report(job.file->path, error.what());
+        }
+        job.space.texture->pending.push_back({job.space.x, job.space.y, std::move(bitmap)});
+    }
 }
 
 PlacedGlyph TextureStore::glyph(GlyphKey key) {
@@ -153,12 +267,11 @@ Placement TextureStore::white() {
     return use(mWhite);
 }
 
-/// The slot's corner lies inside the bitmap's border of one pixel.
-TextureSlot TextureStore::pack(Bitmap bordered) {
-    const int height = (bordered.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+TextureStore::Space TextureStore::reserve(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const auto suits = [&](const Shelf& shelf) {
         return shelf.height >= height && shelf.height <= height + height / 4 &&
-               shelf.used + bordered.width <= kPageSide;
+               shelf.used + width <= kPageSide;
     };
     for (std::size_t i = 0;; ++i) {
         if (i == mPages.size())
@@ -171,16 +284,19 @@ TextureSlot TextureStore::pack(Bitmap bordered) {
                 continue;
             shelf = shelves.insert(shelves.end(), {y, height, 0});
         }
-        const int x = std::exchange(shelf->used, shelf->used + bordered.width);
-        mPages[i].texture->pending.push_back({x, shelf->y, std::move(bordered)});
-        return {mPages[i].texture, {x + 1, shelf->y + 1}};
+        return {mPages[i].texture, std::exchange(shelf->used, shelf->used + width), shelf->y};
     }
 }
 
-TextureSlot TextureStore::keepAlone(Bitmap bitmap) {
-    mLarge.push_back(std::make_shared<Texture>(bitmap.width, bitmap.height));
-    mLarge.back()->pending.push_back({0, 0, std::move(bitmap)});
-    return {mLarge.back(), {}};
+/// The slot's corner lies inside the bitmap's border of one pixel.
+TextureSlot TextureStore::pack(Bitmap bordered) {
+    const Space space = reserve(bordered.width, bordered.height);
+    space.texture->pending.push_back({space.x, space.y, std::move(bordered)});
+    return {space.texture, {space.x + 1, space.y + 1}};
+}
+
+std::shared_ptr<Texture> TextureStore::keepAlone(int width, int height) {
+    return mLarge.emplace_back(std::make_shared<Texture>(width, height));
 }
 
 void TextureStore::trim() {

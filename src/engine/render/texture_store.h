@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace qz::engine {
@@ -34,12 +35,21 @@ struct PlacedGlyph {
 
 /// Owns the textures. Glyphs and small images share atlas pages, so that text and art batch
 /// together; large images get a texture each. Whatever is dropped is loaded again when next drawn.
+/// Images are decoded on worker threads while the frame is painted, and are ready when it ends.
 class TextureStore {
 public:
+    TextureStore();
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
     /// Drops textures if there are too many. Placements hold until the next call, or trim().
     void beginFrame();
+    /// Waits for the images that this frame began to decode, and hands their pixels to their
+    /// textures. One that cannot be decoded is reported and draws nothing.
+    void endFrame();
 
-    /// Each level halves the image's size.
+    /// Each level halves the image's size. The place is known at once, from the file's header.
     Placement image(ImageFile& file, int level);
     PlacedGlyph glyph(GlyphKey key);
     /// A white pixel, for plain fills.
@@ -64,9 +74,18 @@ private:
         Rect box;
     };
 
+    struct Decoding;
+    struct Space {
+        std::shared_ptr<Texture> texture;
+        int x;
+        int y;
+    };
+
     Placement use(const TextureSlot& slot) const;
+    /// Room on an atlas page for a bitmap with a border of one pixel, whose corner lies inside it.
+    Space reserve(int width, int height);
     TextureSlot pack(Bitmap bordered);
-    TextureSlot keepAlone(Bitmap bitmap);
+    std::shared_ptr<Texture> keepAlone(int width, int height);
     void dropIdleLargeTextures();
 
     std::vector<Page> mPages;
@@ -76,6 +95,7 @@ private:
     std::uint64_t mFrame = 0;
     std::size_t mPagesOfOneFrame = 0;
     bool mJustRepacked = false;
+    std::unique_ptr<Decoding> mDecoding;
 };
 
 } // namespace qz::engine
