@@ -170,6 +170,13 @@ FrameStats Director::batch(int width, int height) {
     return mParts->lastFrame = stats;
 }
 
+FrameStats Director::batchWithoutDriver(int width, int height) {
+    const FrameStats stats = batch(width, height);
+    for (const Batch& batch : mParts->drawList.batches())
+        batch.texture->pending.clear();
+    return stats;
+}
+
 FrameStats Director::draw(int width, int height) {
     const FrameStats stats = batch(width, height);
     mParts->renderer().draw(mParts->drawList, Viewport(width, height));

@@ -57,6 +57,9 @@ public:
     FrameStats draw(int width, int height);
     /// Does all the work of draw() short of calling OpenGL.
     FrameStats batch(int width, int height);
+    /// batch() for a run that never draws: the pixels that draw() would hand to the driver are let
+    /// go of, as the driver's copy is all that the game keeps. A later draw() lacks them.
+    FrameStats batchWithoutDriver(int width, int height);
     /// Draws the scene off the screen and reads it back.
     Bitmap screenshot(int width = 640, int height = 960);
     /// An overlay with the frame rate, draw calls and node count.

@@ -80,7 +80,8 @@ void Soak::play(long actions) {
         if (const std::optional<int> guide = novice_guide::getGuidedId())
             mDiary.count("guides", std::to_string(*guide));
         if (action % kActionsPerDrawing == 0)
-            mGame.client().director().batch(platform::kDesignWidth, platform::kDesignHeight);
+            mGame.client().director().batchWithoutDriver(platform::kDesignWidth,
+                                                         platform::kDesignHeight);
     }
 }
 
