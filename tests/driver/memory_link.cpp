@@ -106,6 +106,8 @@ void MemoryLink::takeFrame(std::string frame) {
         if (fate != mInterceptions.end()) {
             request.fate = std::move(*fate);
             mInterceptions.erase(fate);
+            if (!request.fate.reachesServer)
+                withheld.push_back(name);
         }
         request.due = platform::clock::steadySeconds() + request.fate.delay;
         mConnection->requests.push_back(std::move(request));

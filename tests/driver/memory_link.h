@@ -51,6 +51,8 @@ public:
     /// The traffic so far, as the client sees it. Readers may remove what they have dealt with.
     std::deque<Message> sent;
     std::deque<Message> received;
+    /// The names of the requests that an interception kept from the server.
+    std::deque<std::string> withheld;
 
 private:
     struct Connection;

@@ -46,8 +46,13 @@ bool Soak::run(long actions) {
 }
 
 void Soak::playRound(long actions) {
-    if (mDice.oneIn(kRoundsPerAccount))
+    // Each account plays one of the first rounds, so that every role is made before the heap is
+    // judged.
+    if (mRounds < kAccounts)
+        mAccount = format("soak%d", mRounds);
+    else if (mDice.oneIn(kRoundsPerAccount))
         mAccount = format("soak%d", mDice.below(kAccounts));
+    ++mRounds;
     if (!signInAnew()) {
         mGame.stop();
         return;
@@ -55,6 +60,7 @@ void Soak::playRound(long actions) {
     compareRecords(Moment::AfterLogin);
     mFootprint.measure(mGame.client().director());
     mDiary.setLinkBroken(false);
+    mGame.link().withheld.clear();
     if (mDice.oneIn(2))
         replenish();
 
@@ -151,10 +157,15 @@ void Soak::compareRecords(Moment moment) {
     std::vector<std::string> differences = differencesFromServer(mGame);
     // The request that saves a finished guide may have been refused, or lost with the link; and
     // the calendar marks a day as soon as it asks for it, until the server's next word on it.
+    // And the request for the level and experience that a battle held back may have been refused.
+    const bool levelWithheld =
+        std::ranges::find(mGame.link().withheld, "CS_GetPlrLvExp") != mGame.link().withheld.end();
     if (moment == Moment::AfterPlay)
-        std::erase_if(differences, [](const std::string& difference) {
+        std::erase_if(differences, [levelWithheld](const std::string& difference) {
             return difference.starts_with("records.player.novice") ||
-                   difference.starts_with("records.player.signInfo");
+                   difference.starts_with("records.player.signInfo") ||
+                   (levelWithheld && (difference.starts_with("records.player.lv\n") ||
+                                      difference.starts_with("records.player.exp\n")));
         });
     if (differences.empty())
         return;

@@ -39,6 +39,7 @@ private:
     Mischief mMischief{mGame, mDice, mDiary};
     Footprint mFootprint;
     std::string mAccount = "soak0";
+    std::size_t mRounds = 0;
 };
 
 } // namespace qz::soak
