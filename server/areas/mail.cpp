@@ -94,7 +94,7 @@ void deal(Request& request) {
 
 void welcome(Role& role) {
     sendSystemMail(role, "星图已经展开。每天记得来签到、聚餐，再去酒馆看看有没有新的英雄。");
-    sendSystemMail(role, "欢迎来到月羽的世界！请收下这份见面礼，愿星光照亮你的旅途。",
+    sendSystemMail(role, "欢迎来到雾港棋谭的世界！请收下这份见面礼，愿星光照亮你的旅途。",
                    Prize{.money = 5000,
                          .rmb = 100,
                          .items = {{GameSet.RegainStamina, 2}, {GameSet.WorldChatProp, 3}}});
