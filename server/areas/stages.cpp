@@ -42,12 +42,18 @@ Prize prizeOf(const settings::FixedPrize& fixed) {
     return prize;
 }
 
-/// Keeps the better grade, and gives the prizes for firsts. Returns them by message name.
-std::vector<std::pair<const char*, Prize>> recordGrade(Role& role, const RaidRow& stage,
-                                                       FightAssess grade) {
+/// Returns the grade that was the best before.
+FightAssess keepBetterGrade(const Role& role, const RaidRow& stage, FightAssess grade) {
     const FightAssess best = bestGrade(role, stage);
     if (best == FightAssess{} || grade < best)
         recordOf(role, stage).setAssess(toInt(grade));
+    return best;
+}
+
+/// Keeps the better grade, and gives the prizes for firsts. Returns them by message name.
+std::vector<std::pair<const char*, Prize>> recordGrade(Role& role, const RaidRow& stage,
+                                                       FightAssess grade) {
+    const FightAssess best = keepBetterGrade(role, stage, grade);
 
     std::vector<std::pair<const char*, Prize>> firsts;
     if (isWin(grade) && !isWin(best) && settings::RaidRule.at(stage.rule).isBossRaid)
@@ -84,8 +90,52 @@ void forgetAttempts(Role& role) {
             stage.setDayTimes(0);
 }
 
+/// A veteran has won every stage up to the middle of the last world's third chapter, so that later
+/// stages, and some stars, are still to be won.
+constexpr int kVeteranFrontChapterFromEnd = 2;
+constexpr int kVeteranFrontStage = 6;
+
+/// Mostly three stars; a few stages were won with two or one, so that there is something to better.
+FightAssess veteranGrade(const RaidRow& stage) {
+    if (stage.id % 7 == 0)
+        return FightAssess::WinC;
+    if (stage.id % 4 == 0)
+        return FightAssess::WinB;
+    return FightAssess::WinA;
+}
+
+/// The chapters from the first, in the order in which they are played.
+std::vector<const settings::SceneRow*> chaptersInOrder() {
+    std::vector<const settings::SceneRow*> chapters;
+    const auto first = std::ranges::find_if(
+        settings::Scene, [](const auto& entry) { return entry.second.needScene <= 0; });
+    const settings::SceneRow* chapter = first == settings::Scene.end() ? nullptr : &first->second;
+    while (chapter && std::ranges::count(chapters, chapter) == 0) {
+        chapters.push_back(chapter);
+        chapter = settings::Scene.find(chapter->nextScene);
+    }
+    return chapters;
+}
+
+/// What the chapters' prizes once gave is already in the veteran's purse and bags, so the grades
+/// are recorded alone.
+void recordPlayedCampaign(Role& role) {
+    const std::vector<const settings::SceneRow*> chapters = chaptersInOrder();
+    const std::size_t front =
+        chapters.size() - std::min<std::size_t>(chapters.size(), kVeteranFrontChapterFromEnd + 1);
+    for (std::size_t index = 0; index <= front && index < chapters.size(); ++index) {
+        for (const auto& [position, raidId] : chapters[index]->raid) {
+            if (index == front && position >= kVeteranFrontStage)
+                break;
+            const RaidRow& stage = settings::Raid.at(raidId);
+            keepBetterGrade(role, stage, veteranGrade(stage));
+        }
+    }
+}
+
 const BattleKind kind(CombatType::Duplicate, fightStage);
-const AreaRegistration area({.name = "stages", .onNewDay = forgetAttempts});
+const AreaRegistration
+    area({.name = "stages", .onVeteran = recordPlayedCampaign, .onNewDay = forgetAttempts});
 
 } // namespace
 } // namespace qz::server

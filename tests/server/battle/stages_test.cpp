@@ -18,8 +18,10 @@ Answer fightStage(Caller& caller, int id) {
     return caller.ask("StartBattle", Value::table({{"id", id}, {"type", CombatType::Duplicate}}));
 }
 
+/// The stages before this one are won, and no others.
 void openStage(Caller& caller, int id) {
     caller.edit([id](Role& role) {
+        role.player().scene().clear();
         for (const auto& [earlier, stage] : settings::Raid)
             if (kFirstStage <= earlier && earlier < id)
                 role.player().scene().at(stage.sceneId).at(earlier).setAssess(2);
