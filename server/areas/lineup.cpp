@@ -4,6 +4,7 @@
 
 #include "consts/game_set.h"
 #include "platform/clock.h"
+#include "rules/fitting.h"
 #include "rules/heroes.h"
 #include "rules/records/lineup_info.h"
 #include "server/area.h"
@@ -44,6 +45,17 @@ void fitCardAll(Request& request) {
     applyMoves(request.role, request.payload.sequence());
 }
 
+/// Takes the item off whoever wears it, and what the card wore in the slot.
+void wear(Role& role, const ItemView& card, CardEquipPos slot, const ItemView& item) {
+    const ItemType type = bagOfSlot(slot);
+    if (const std::optional<int> worn = card.equipInfo().find(slot))
+        role.unfit(type, role.item(type, *worn));
+    role.unfit(type, item);
+    card.equipInfo().set(slot, item.slotIndex());
+    item.setIsFit(true);
+    item.setFitIndex(card.slotIndex());
+}
+
 void fitItem(Request& request) {
     Role& role = request.role;
     const auto slot = static_cast<CardEquipPos>(
@@ -57,13 +69,16 @@ void fitItem(Request& request) {
         expect(card.lv() >= rowOf(item).limitLv, "CardLevelTooLow");
     }
 
-    if (const std::optional<int> worn = card.equipInfo().find(slot))
-        role.unfit(type, role.item(type, *worn));
-    role.unfit(type, item);
-    card.equipInfo().set(slot, item.slotIndex());
-    item.setIsFit(true);
-    item.setFitIndex(card.slotIndex());
+    wear(role, card, slot, item);
     role.resend(ItemType::Card, card.slotIndex());
+}
+
+/// A veteran's lineup wears the best of its bags, chosen as the hero screen's own button does.
+void equipVeteranLineup(Role& role) {
+    for (const auto& [position, card] : role.lineup())
+        for (const fitting::Choice& choice : fitting::autoEquip(role.bags(), card))
+            wear(role, card, choice.slot, role.item(bagOfSlot(choice.slot), choice.item));
+    role.refresh();
 }
 
 Value copyFields(const ItemView& item, std::initializer_list<const char*> fields) {
@@ -109,7 +124,8 @@ const AreaRegistration area({.name = "lineup",
                              .requests = {{"FitCard", fitCard},
                                           {"CS_FitCardAll", fitCardAll},
                                           {"FitItem", fitItem},
-                                          {"QuestPlrAllInfo", showLineup}}});
+                                          {"QuestPlrAllInfo", showLineup}},
+                             .onVeteran = equipVeteranLineup});
 
 } // namespace
 } // namespace qz::server

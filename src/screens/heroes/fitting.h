@@ -2,20 +2,10 @@
 
 #include <vector>
 
-#include "rules/heroes.h"
+#include "rules/fitting.h"
 
 /// Fitting the player's skill books and equipment into the slots of a card.
 namespace qz::fitting {
-
-inline constexpr CardEquipPos kSlots[] = {CardEquipPos::Skill1, CardEquipPos::Skill2,
-                                          CardEquipPos::Charm, CardEquipPos::Equip,
-                                          CardEquipPos::Weapon};
-
-struct Choice {
-    CardEquipPos slot;
-    /// A key of the bag that the slot takes.
-    int item;
-};
 
 /// Tests false for an empty slot, and for an item that is not in its bag.
 ItemView fittedItem(const ItemView& card, CardEquipPos slot);

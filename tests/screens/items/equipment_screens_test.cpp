@@ -17,7 +17,11 @@ TEST_F(EquipmentScreens, ASaleNamesThePiecesInTickingOrder) {
             tap list_sell_view[0]/choose
             tap list_sell_view[1]/choose
             tap sell_panel/enter)");
-    const std::vector<int> slots = layout_mgr::get<CUiEquipList>().getAllEquipList();
+    // The sale lists the pieces that nobody wears, in the order of the whole list.
+    std::vector<int> slots;
+    for (const int key : layout_mgr::get<CUiEquipList>().getAllEquipList())
+        if (bag(ItemType::Equip).at(key).fitIndex() == ItemView::kNotFitted)
+            slots.push_back(key);
     play("tap sell_prompt/enter\nexpect sent SellItem info.#=2 info.1=" + std::to_string(slots[2]) +
          " info.2=" + std::to_string(slots[0]));
 }
