@@ -48,12 +48,18 @@ void CUiSkillList::onUpdataSkillNode(Widget& row, int index) {
 
 void CUiSkillList::onSkillInfor(int index) {
     const ItemView book = bookAt(index);
+    if (!book) {
+        onUpdataSkillInfor(false);
+        return;
+    }
     mSkillInfor.show(book.typeId(), book.lv(), PercentBy::ValueType);
     markSeen(book, mListView, index);
 }
 
 void CUiSkillList::onUpGrade(int index) {
-    if (growth::isTopSkillLevel(bookAt(index))) {
+    if (!bookAt(index)) {
+        onUpdataSkillInfor(false);
+    } else if (growth::isTopSkillLevel(bookAt(index))) {
         prompt::show("已经升到最高级！");
     } else if (!hasOtherBooks()) {
         offerSkillPacks();
@@ -64,6 +70,7 @@ void CUiSkillList::onUpGrade(int index) {
     }
 }
 
+/// A row may outlive its book, which a reply took from the bags.
 ItemView CUiSkillList::bookAt(int index) const {
     return bag(ItemType::Skill).at(mAllSkill.at(index));
 }
