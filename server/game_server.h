@@ -14,7 +14,8 @@ class Role;
 struct ServerOptions {
     /// The folder of the database. Empty keeps everything in memory.
     std::string dataDirectory;
-    /// New roles start at level 60 with VIP, currencies and full bags.
+    /// New roles start at level 60 with VIP, currencies, full bags, a fitted lineup and the
+    /// campaign played into the last world.
     bool veteran = false;
     /// Hashes passwords at the lowest cost, for tests.
     bool quickHashing = false;

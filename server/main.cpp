@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     command.add_option("--data", options.dataDirectory,
                        "The folder of its database; without one, nothing is kept");
     command.add_flag("--veteran", options.veteran,
-                     "New roles start at level 60 with VIP, currencies and full bags");
+                     "New roles start at level 60 with VIP, currencies, full bags, a fitted lineup "
+                     "and a played campaign");
     command.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(command, argc, argv);
 
