@@ -4,6 +4,7 @@
 #include "interface/gift_bag.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
+#include "platform/clock.h"
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "rules/global_resources.h"
@@ -25,9 +26,10 @@ void onShopBuyRet(const Value& msg) {
         return log::warn("服务器发来无效的商店id：%d", shopId);
 
     const int num = msg["num"].asInt(1);
-    if (!player().shopLimits().has(shopId))
-        player().shopLimits().at(shopId).setTm(msg["tm"].asInt64());
-    shop::countPurchase(player().shopLimits().at(shopId), num);
+    // The reply may come after midnight for a purchase of the day before: it counts on the day
+    // that the server counted it.
+    shop::countPurchase(player().shopLimits().at(shopId), num,
+                        msg["tm"].asInt64(platform::clock::now()));
 
     layout_mgr::update(&CUiShopGift::refresh);
     layout_mgr::update(&CUiShopGoods::refresh);
