@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include "platform/memory.h"
+#endif
+
 namespace qz::driver {
 
 using Kind = platform::WebSocketEvent::Kind;
@@ -52,6 +58,44 @@ Message messageOf(const Value& envelope) {
 
 } // namespace
 
+double heapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    return platform::heapKilobytes() * 1024;
+#endif
+}
+
+namespace {
+
+/// Adds to a total what the heap gained, or with a sign of -1 takes it away, while it lives.
+class HeapCount {
+public:
+    HeapCount(double& total, double sign) : mTotal(total), mSign(sign) {}
+    HeapCount(const HeapCount&) = delete;
+    HeapCount& operator=(const HeapCount&) = delete;
+    ~HeapCount() { mTotal += mSign * (heapBytes() - mBefore); }
+
+private:
+    double& mTotal;
+    double mSign;
+    double mBefore = heapBytes();
+};
+
+} // namespace
+
+template <class Call>
+decltype(auto) MemoryLink::onServer(Call&& call) {
+    const bool wasCounting = std::exchange(mCountingServer, true);
+    const HeapCount count(mServerHeapBytes, 1);
+    const struct Restore {
+        bool& counting;
+        bool was;
+        ~Restore() { counting = was; }
+    } restore{mCountingServer, wasCounting};
+    return call();
+}
+
 void MemoryLink::setVeteran(bool veteran) {
     if (mServer && veteran != mOptions.veteran)
         throw JourneyError("the server has already started");
@@ -60,7 +104,7 @@ void MemoryLink::setVeteran(bool veteran) {
 
 server::GameServer& MemoryLink::server() {
     if (!mServer)
-        mServer = std::make_unique<server::GameServer>(mOptions);
+        mServer = onServer([this] { return std::make_unique<server::GameServer>(mOptions); });
     return *mServer;
 }
 
@@ -73,12 +117,18 @@ std::unique_ptr<platform::WebSocket> MemoryLink::connect() {
         return std::make_unique<Socket>(connection);
     }
     connection->toClient.push_back({Kind::Open});
-    connection->id = server().connect([this, connection](const std::string& frame) {
-        if (!connection->open)
-            return;
-        connection->toClient.push_back({Kind::Message, frame});
-        algo::unpackMessage(connection->replyPieces, frame,
-                            [this](const Value& reply) { received.push_back(messageOf(reply)); });
+    server::GameServer& gameServer = server();
+    connection->id = onServer([&] {
+        return gameServer.connect([this, connection](const std::string& frame) {
+            // What the client is handed is the client's, although the server's call makes it.
+            const HeapCount clients(mServerHeapBytes, mCountingServer ? -1 : 0);
+            if (!connection->open)
+                return;
+            connection->toClient.push_back({Kind::Message, frame});
+            algo::unpackMessage(connection->replyPieces, frame, [this](const Value& reply) {
+                received.push_back(messageOf(reply));
+            });
+        });
     });
     mConnection = connection;
     return std::make_unique<Socket>(connection);
@@ -90,7 +140,7 @@ void MemoryLink::pump() {
     for (std::string& frame : std::exchange(mConnection->fromClient, {}))
         takeFrame(std::move(frame));
     deliverDueRequests();
-    mServer->update();
+    onServer([this] { mServer->update(); });
     closeIfEnded();
 }
 
@@ -121,17 +171,20 @@ void MemoryLink::deliverDueRequests() {
         const Request request = std::move(requests.front());
         requests.pop_front();
         for (const Message& answer : request.fate.answers)
-            mServer->push(mConnection->id, answer.name, answer.payload);
+            onServer([&] { mServer->push(mConnection->id, answer.name, answer.payload); });
         if (!request.fate.reachesServer)
             continue;
         for (const std::string& frame : request.frames)
-            mServer->receive(mConnection->id, frame);
+            onServer([&] { mServer->receive(mConnection->id, frame); });
     }
 }
 
 void MemoryLink::closeIfEnded() {
-    if (mConnection && !mConnection->open)
-        mServer->disconnect(std::exchange(mConnection, nullptr)->id);
+    if (mConnection && !mConnection->open) {
+        // The connection is the client's, and is let go of outside the server's count.
+        const std::shared_ptr<Connection> ended = std::exchange(mConnection, nullptr);
+        onServer([&] { mServer->disconnect(ended->id); });
+    }
 }
 
 bool MemoryLink::isConnected() const {
@@ -139,7 +192,8 @@ bool MemoryLink::isConnected() const {
 }
 
 bool MemoryLink::hasRoleSignedIn() {
-    return isConnected() && mServer->editRole(mConnection->id, [](server::Role&) {});
+    return isConnected() &&
+           onServer([this] { return mServer->editRole(mConnection->id, [](server::Role&) {}); });
 }
 
 MemoryLink::Connection& MemoryLink::openConnection() const {
@@ -149,16 +203,18 @@ MemoryLink::Connection& MemoryLink::openConnection() const {
 }
 
 void MemoryLink::signInElsewhere(const std::string& userName, const std::string& password) {
-    const auto id = server().connect([](const std::string&) {});
+    server::GameServer& gameServer = server();
+    const auto id = onServer([&] { return gameServer.connect([](const std::string&) {}); });
     const Value login = Value::table({{"userName", userName}, {"password", password}});
-    algo::packMessage(algo::makeEnvelope("Login", login),
-                      [this, id](const std::string& frame) { mServer->receive(id, frame); });
-    mServer->disconnect(id);
+    algo::packMessage(algo::makeEnvelope("Login", login), [&](const std::string& frame) {
+        onServer([&] { gameServer.receive(id, frame); });
+    });
+    onServer([&] { gameServer.disconnect(id); });
 }
 
 void MemoryLink::push(const Message& message) {
     const auto id = openConnection().id;
-    mServer->push(id, message.name, message.payload);
+    onServer([&] { mServer->push(id, message.name, message.payload); });
 }
 
 void MemoryLink::editRole(const std::function<void(server::Role&)>& edit) {

@@ -12,6 +12,9 @@
 
 namespace qz::driver {
 
+/// What the allocator has handed out and not yet got back; under AddressSanitizer, its own count.
+double heapBytes();
+
 struct Message {
     std::string name;
     Value payload;
@@ -47,6 +50,10 @@ public:
     void setReachable(bool reachable) { mReachable = reachable; }
     bool isConnected() const;
     bool hasRoleSignedIn();
+    /// What the server's work has left on the shared heap so far: its roles and their copies, its
+    /// database, its bots. What it hands the client is the client's; the edits of editRole() are
+    /// left out, as the caller may keep what an edit makes.
+    double serverHeapBytes() const { return mServerHeapBytes; }
 
     /// The traffic so far, as the client sees it. Readers may remove what they have dealt with.
     std::deque<Message> sent;
@@ -68,12 +75,17 @@ private:
     void takeFrame(std::string frame);
     void deliverDueRequests();
     void closeIfEnded();
+    /// Runs a call into the server, and counts what it leaves on the heap.
+    template <class Call>
+    decltype(auto) onServer(Call&& call);
 
     server::ServerOptions mOptions{.quickHashing = true};
     std::unique_ptr<server::GameServer> mServer;
     std::shared_ptr<Connection> mConnection;
     std::vector<Interception> mInterceptions;
     bool mReachable = true;
+    double mServerHeapBytes = 0;
+    bool mCountingServer = false;
 };
 
 } // namespace qz::driver

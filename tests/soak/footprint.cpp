@@ -2,28 +2,30 @@
 
 #include "core/format.h"
 #include "interface/widget.h"
-#include "platform/memory.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "rules/records/collection.h"
+#include "rules/records/item.h"
+#include "rules/records/player.h"
+#include "rules/records/social.h"
 
 namespace qz::soak {
 namespace {
 
 /// A screen whose contents merely vary sets a new peak about ln(n) times in n samples.
 constexpr int kMostPeaks = 12;
-/// Over the second half of a run. The server shares the heap, and its roles and their bags grow.
+/// Of the client's own heap, over the second half of a run.
 constexpr double kMostHeapGrowth = 0.10;
 /// With fewer, screens are still being built in the second half.
 constexpr std::size_t kSamplesToJudgeHeap = 60;
 
-double heapMegabytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
-#else
-    return platform::heapKilobytes() / 1024;
-#endif
+constexpr double kMegabyte = 1024 * 1024;
+
+/// What the client's records of the role take: the heap that an exact copy of them takes up. Bags
+/// and mail fill with what play earns, and nothing in the game bounds them.
+double recordMegabytes() {
+    const double before = driver::heapBytes();
+    const std::vector<Value> copies = {player().value().clone(), bags().value().clone(),
+                                       collection().value().clone(), mails().value().clone()};
+    return (driver::heapBytes() - before) / kMegabyte;
 }
 
 std::size_t treeSize(const engine::Node& node) {
@@ -46,9 +48,10 @@ std::map<std::string, std::size_t> nodesByScreen(const engine::Node& scene) {
 
 } // namespace
 
-void Footprint::measure(engine::Director& director) {
+void Footprint::measure(engine::Director& director, const driver::MemoryLink& link) {
     director.trimCaches();
-    mSamples.push_back({engine::Node::liveCount(), heapMegabytes()});
+    mSamples.push_back({engine::Node::liveCount(), driver::heapBytes() / kMegabyte,
+                        link.serverHeapBytes() / kMegabyte, recordMegabytes()});
     for (const auto& [name, nodes] : nodesByScreen(director.scene())) {
         Peak& peak = mPeaks.try_emplace(name, Peak{nodes, nodes}).first->second;
         if (nodes > peak.nodes)
@@ -64,21 +67,25 @@ std::vector<std::string> Footprint::leaks() const {
                                    peak.timesRaised, peak.first, peak.nodes));
     if (mSamples.size() < kSamplesToJudgeHeap)
         return found;
-    const double halfway = mSamples[mSamples.size() / 2].heapMegabytes;
-    const double last = mSamples.back().heapMegabytes;
+    const double halfway = mSamples[mSamples.size() / 2].ownMegabytes();
+    const double last = mSamples.back().ownMegabytes();
     if (last > halfway * (1 + kMostHeapGrowth))
-        found.push_back(format("the heap grew from %.1f to %.1f MB", halfway, last));
+        found.push_back(format("the client's heap, less its records, grew from %.1f to %.1f MB",
+                               halfway, last));
     return found;
 }
 
 std::string Footprint::summary() const {
     constexpr std::size_t kQuarters = 4;
-    std::string text = "nodes and heap at each quarter:";
+    std::string nodes = "nodes and heap at each quarter:";
+    std::string shares = "the server's, the client's records and the rest:";
     for (std::size_t quarter = 1; quarter <= kQuarters && !mSamples.empty(); ++quarter) {
         const Sample& sample = mSamples[(mSamples.size() - 1) * quarter / kQuarters];
-        text += format(" %d/%.1fMB", sample.nodes, sample.heapMegabytes);
+        nodes += format(" %d/%.1fMB", sample.nodes, sample.heapMegabytes);
+        shares += format(" %.1f+%.1f+%.1fMB", sample.serverMegabytes, sample.recordMegabytes,
+                         sample.ownMegabytes());
     }
-    return text;
+    return nodes + "\n" + shares;
 }
 
 } // namespace qz::soak

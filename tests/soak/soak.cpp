@@ -58,7 +58,7 @@ void Soak::playRound(long actions) {
         return;
     }
     compareRecords(Moment::AfterLogin);
-    mFootprint.measure(mGame.client().director());
+    mFootprint.measure(mGame.client().director(), mGame.link());
     mDiary.setLinkBroken(false);
     mGame.link().withheld.clear();
     if (mDice.oneIn(2))
