@@ -303,16 +303,14 @@ void CUiChallenge::showSurroundings(bool shown) {
 // Drawing a stage
 
 void CUiChallenge::onChallenge() {
-    if (hasLineup() && mayDraw() && startDraw())
-        setEnterButton(false, kGreySkin, kGreyCaption);
+    if (hasLineup() && mayDraw())
+        startDraw([this] { setEnterButton(false, kGreySkin, kGreyCaption); });
 }
 
 void CUiChallenge::onShakeRaid() {
     if (CUiPromoteWay::isUp() || mPhase != Phase::Ready || !hasLineup() || !mayDraw())
         return;
-    if (startDraw())
-        at("enter").setTouchEnabled(false);
-    else
+    if (!startDraw([this] { at("enter").setTouchEnabled(false); }))
         armShakeSoon();
 }
 
@@ -345,8 +343,10 @@ void CUiChallenge::offerStamina() {
     prompt::staminaNonePrompt(this, {onGotoDiner, onGotoUse, onClose});
 }
 
-bool CUiChallenge::startDraw() {
+bool CUiChallenge::startDraw(const std::function<void()>& disableEnter) {
     onRaidSet();
+    // A draw that finds no stage leaves the button as it is now, until the screen is reset.
+    disableEnter();
     const auto raidId =
         common_fun::getRandomRaidId(player().id(), player().scene().value(), mSceneId);
     const RaidRow* stage = raidId ? settings::Raid.find(*raidId) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,8 @@ private:
     void onShakeRaid();
     bool mayDraw();
     void offerStamina();
-    bool startDraw();
+    /// Resets the draw, calls `disableEnter`, and draws a stage. False when none can be drawn.
+    bool startDraw(const std::function<void()>& disableEnter);
     HeadDraw::Script scriptFor(const settings::RaidRow& stage);
     void onLanded();
     void onArrived(const settings::RaidRow& stage);
