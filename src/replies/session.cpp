@@ -41,6 +41,10 @@ void saveAccount(const Value& msg) {
 
 void onLoginRet(const Value& msg) {
     const eopr::Code result = resultOf(msg);
+    // The answers to an earlier Login can come after the next one was sent, and they fill the
+    // store with the other role's records: each sign-in that the server begins starts from none.
+    if (result == eopr::Ok || result == eopr::LoginSaveAccPw || result == eopr::LoginPlayerNoPlayer)
+        data_mgr::clear();
     if (result == eopr::LoginPlayerNoPlayer)
         startRoleCreation();
     else
