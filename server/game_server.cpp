@@ -38,6 +38,13 @@ Handler findHandler(const std::string& name) {
     return nullptr;
 }
 
+/// A login's refusal comes in the reply that the client waits for.
+std::string_view refusalReply(const std::string& request) {
+    if (request == "Login")
+        return "LoginRet";
+    return request == "LoginMsg" ? "LoginMsgRet" : "OpResult";
+}
+
 } // namespace
 
 class GameServer::Impl {
@@ -59,7 +66,7 @@ public:
             try {
                 route(connection, name, payload);
             } catch (const Refusal& refusal) {
-                sendResult(connection, name == "Login" ? "LoginRet" : "OpResult", refusal);
+                sendResult(connection, refusalReply(name), refusal);
             }
         });
         if (!served)
@@ -105,6 +112,8 @@ private:
     void route(Connection& connection, const std::string& name, const Value& payload) {
         if (name == "Login")
             login(connection, payload);
+        else if (name == "LoginMsg")
+            describeAccount(connection, payload);
         else if (name == "CS_ReConnect")
             reconnect(connection, payload);
         else if (name == "CreatePlayer" && connection.roleId != 0)
@@ -166,6 +175,23 @@ private:
             enterWithNewRole(connection, "老将" + std::to_string(accountId));
         else
             sendResult(connection, "LoginRet", {eopr::LoginPlayerNoPlayer});
+    }
+
+    /// The older login, which only developers send: it checks the account and describes its role,
+    /// and signs nothing in.
+    void describeAccount(const Connection& connection, const Value& payload) {
+        const int accountId =
+            mAccounts.signIn(payload["userName"].asString(), payload["passWord"].asString());
+        const Role* role = mWorld.findRole(World::roleIdOfAccount(accountId));
+        expect(role != nullptr, "LoginPlayerNoPlayer");
+        const PlayerView player = role->player();
+        send(connection, "LoginMsgRet",
+             Value::table({{"result", eopr::Ok},
+                           {"info", Value::table({{"id", player.id()},
+                                                  {"lv", player.lv()},
+                                                  {"name", player.name()},
+                                                  {"sex", player.sex()},
+                                                  {"vip", player.vip()}})}}));
     }
 
     void reconnect(Connection& connection, const Value& payload) {

@@ -64,6 +64,36 @@ TEST_F(LocalServer, ServesNothingWithoutTheRightPassword) {
     EXPECT_THAT(owner.takePushes().names, ElementsAre("SC_ReLoadPlayer"));
 }
 
+TEST_F(LocalServer, TheOlderLoginDescribesTheRoleOfTheRightPasswordAndSignsNothingIn) {
+    GameServer game(kNewcomers);
+    Caller owner(game);
+    owner.enter("ann");
+    Caller unfinished(game);
+    unfinished.signIn("bob");
+
+    Caller developer(game);
+    const auto olderLogin = [&developer](const char* userName, const char* password) {
+        return developer.ask("LoginMsg",
+                             Value::table({{"userName", userName}, {"passWord", password}}));
+    };
+    EXPECT_TRUE(olderLogin("ann", "guess")["LoginMsgRet"]["result"] ==
+                Value(eopr::code("LoginWrongPassword")));
+    EXPECT_TRUE(olderLogin("nobody", "secret").says("LoginWrongPassword"));
+    EXPECT_TRUE(olderLogin("bob", "secret")["LoginMsgRet"]["result"] ==
+                Value(eopr::code("LoginPlayerNoPlayer")));
+
+    const Answer described = olderLogin("ann", "secret");
+    const Value info = described["LoginMsgRet"]["info"];
+    EXPECT_TRUE(described["LoginMsgRet"]["result"] == Value(eopr::Ok));
+    EXPECT_EQ(info["name"].asString(), "ann");
+    EXPECT_EQ(info["lv"].asInt(), owner.player().lv());
+    EXPECT_EQ(info["id"].asInt64(), owner.player().id());
+    EXPECT_TRUE(info["vip"].isNumber() && info["sex"].isNumber());
+    EXPECT_THAT(described.names, ElementsAre("LoginMsgRet"));
+    EXPECT_THAT(owner.takePushes().names, IsEmpty());
+    EXPECT_TRUE(developer.ask("CS_SaveNovice", Value::table()).says("ErrAndLeave"));
+}
+
 TEST_F(LocalServer, PushesOnlyWhatChangedAndUndoesARefusedChange) {
     GameServer game(kNewcomers);
     Caller caller(game);
