@@ -304,13 +304,13 @@ void CUiChallenge::showSurroundings(bool shown) {
 
 void CUiChallenge::onChallenge() {
     if (hasLineup() && mayDraw())
-        startDraw([this] { setEnterButton(false, kGreySkin, kGreyCaption); });
+        startDraw(true);
 }
 
 void CUiChallenge::onShakeRaid() {
     if (CUiPromoteWay::isUp() || mPhase != Phase::Ready || !hasLineup() || !mayDraw())
         return;
-    if (!startDraw([this] { at("enter").setTouchEnabled(false); }))
+    if (!startDraw(false))
         armShakeSoon();
 }
 
@@ -343,10 +343,13 @@ void CUiChallenge::offerStamina() {
     prompt::staminaNonePrompt(this, {onGotoDiner, onGotoUse, onClose});
 }
 
-bool CUiChallenge::startDraw(const std::function<void()>& disableEnter) {
+bool CUiChallenge::startDraw(bool pressed) {
     onRaidSet();
-    // A draw that finds no stage leaves the button as it is now, until the screen is reset.
-    disableEnter();
+    // A draw that finds no stage leaves the button so, until the screen is reset.
+    if (pressed)
+        setEnterButton(false, kGreySkin, kGreyCaption);
+    else
+        at("enter").setTouchEnabled(false);
     const auto raidId =
         common_fun::getRandomRaidId(player().id(), player().scene().value(), mSceneId);
     const RaidRow* stage = raidId ? settings::Raid.find(*raidId) : nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,8 +46,9 @@ private:
     void onShakeRaid();
     bool mayDraw();
     void offerStamina();
-    /// Resets the draw, calls `disableEnter`, and draws a stage. False when none can be drawn.
-    bool startDraw(const std::function<void()>& disableEnter);
+    /// Resets the draw, disables the enter button (greyed when it was `pressed`, rather than shaken
+    /// for), and draws a stage. False when none can be drawn.
+    bool startDraw(bool pressed);
     HeadDraw::Script scriptFor(const settings::RaidRow& stage);
     void onLanded();
     void onArrived(const settings::RaidRow& stage);
