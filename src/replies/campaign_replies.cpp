@@ -27,11 +27,14 @@ void onBeginRaids(const Value& msg) {
         onRaidsReward(msg);
 }
 
+/// Carries nothing but its result.
+constexpr auto onCompletedImmediately = onOpResult;
+
 const Replies kReplies{
     {"SC_GetStarPrizeRet", onGetStarPrize},
     {"SC_BeginRaids", onBeginRaids},
     {"SC_RaidsReward", onRaidsReward},
-    {"SC_CompletedImmediately", onOpResult},
+    {"SC_CompletedImmediately", onCompletedImmediately},
 };
 
 } // namespace

@@ -73,19 +73,27 @@ void onSlaveHelpRet(const Value& msg) {
     redrawRescueList();
 }
 
+constexpr auto onSycnSlaveInfo = setSlaveSlots;
+// Replies that carry nothing but their result.
+constexpr auto onOpenSlaveSlotRet = onOpResult;
+constexpr auto onSlaveFightRet = onOpResult;
+constexpr auto onSlaveFreeRet = onOpResult;
+constexpr auto onSlaveResistRet = onOpResult;
+constexpr auto onSlaveHelpFightRet = onOpResult;
+
 const Replies kReplies{
     {"SC_GetSlaveRet", onGetSlaveRet},
-    {"SC_SycnSlaveInfo", setSlaveSlots},
+    {"SC_SycnSlaveInfo", onSycnSlaveInfo},
     {"SC_UpdateSlaveInfo", onUpdateSlaveInfo},
     {"SC_LootMoneyRet", onLootMoneyRet},
     {"SC_SlaveFriendInfo", onSlaveFriendInfo},
     {"SC_UpdateSlaveFriendInfo", onUpdateSlaveFriendInfo},
     {"SC_SlaveHelpRet", onSlaveHelpRet},
-    {"SC_OpenSlaveSlotRet", onOpResult},
-    {"SC_SlaveFightRet", onOpResult},
-    {"SC_SlaveFreeRet", onOpResult},
-    {"SC_SlaveResistRet", onOpResult},
-    {"SC_SlaveHelpFightRet", onOpResult},
+    {"SC_OpenSlaveSlotRet", onOpenSlaveSlotRet},
+    {"SC_SlaveFightRet", onSlaveFightRet},
+    {"SC_SlaveFreeRet", onSlaveFreeRet},
+    {"SC_SlaveResistRet", onSlaveResistRet},
+    {"SC_SlaveHelpFightRet", onSlaveHelpFightRet},
 };
 
 } // namespace

@@ -54,11 +54,14 @@ void onGiftSkillLvUpRet(const Value& msg) {
     get<CUiSkillUpGrade>().onGiftSkillUpGradeRet(msg);
 }
 
+/// Carries nothing but its result.
+constexpr auto onPlayerBufferLvUpRet = onOpResult;
+
 const Replies kReplies{
     {"SC_ChipToCardRet", onChipToCardRet},    {"HidePointAdvanceRet", onHidePointAdvanceRet},
     {"CardDevelopRet", onCardDevelopRet},     {"SC_CardWashPointRet", onCardWashPointRet},
     {"CardInheritRet", onCardInheritRet},     {"SkillLvUpRet", onSkillLvUpRet},
-    {"GiftSkillLvUpRet", onGiftSkillLvUpRet}, {"SC_PlayerBufferLvUpRet", onOpResult},
+    {"GiftSkillLvUpRet", onGiftSkillLvUpRet}, {"SC_PlayerBufferLvUpRet", onPlayerBufferLvUpRet},
 };
 
 } // namespace

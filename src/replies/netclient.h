@@ -17,8 +17,10 @@ namespace qz {
 ///     namespace {
 ///
 ///     void onEatRet(const Value& msg) { ... }
+///     // A reply that carries nothing but its result keeps its own name for the shared routine.
+///     constexpr auto onSignPrizeRet = onOpResult;
 ///
-///     const Replies kReplies{{"SC_EatRet", onEatRet}, {"SC_SignPrizeRet", onOpResult}};
+///     const Replies kReplies{{"SC_EatRet", onEatRet}, {"SC_SignPrizeRet", onSignPrizeRet}};
 ///
 /// A payload may have any shape. op_results.h has what the handlers share. They need not unlock
 /// the screen that asked: see network/request_lock.h.

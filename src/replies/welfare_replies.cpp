@@ -27,9 +27,12 @@ void onGetWeakBagRet(const Value& msg) {
     screen.refresh();
 }
 
+/// Carries nothing but its result.
+constexpr auto onSignPrizeRet = onOpResult;
+
 const Replies kReplies{
     {"SC_SignAddRet", onSignAddRet},
-    {"SC_SignPrizeRet", onOpResult},
+    {"SC_SignPrizeRet", onSignPrizeRet},
     {"SC_GetWealBagRet", onGetWeakBagRet},
 };
 
