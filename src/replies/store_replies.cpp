@@ -4,7 +4,6 @@
 #include "interface/gift_bag.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
-#include "platform/clock.h"
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "rules/global_resources.h"
@@ -26,10 +25,10 @@ void onShopBuyRet(const Value& msg) {
         return log::warn("服务器发来无效的商店id：%d", shopId);
 
     const int num = msg["num"].asInt(1);
-    // The reply may come after midnight for a purchase of the day before: it counts on the day
-    // that the server counted it.
-    shop::countPurchase(player().shopLimits().at(shopId), num,
-                        msg["tm"].asInt64(platform::clock::now()));
+    const ShopLimitView record = player().shopLimits().at(shopId);
+    if (!record)
+        record.setTm(msg["tm"].asInt64());
+    shop::countPurchase(record, num);
 
     layout_mgr::update(&CUiShopGift::refresh);
     layout_mgr::update(&CUiShopGoods::refresh);
@@ -53,7 +52,8 @@ void onPurchaseRmbRet(const Value& msg) {
 }
 
 void onSummonCardRet(const Value& msg) {
-    layout_mgr::update(&CUiShopHotel::onSummonCardRet, msg["got_card"].asInt());
+    layout_mgr::update(&CUiShopHotel::onSummonCardRet, msg["got_card"].asInt(),
+                       msg["new_card"].asInt());
 }
 
 /// The redraw also takes back the look that the button took for a request that was refused.

@@ -17,18 +17,6 @@ void countPurchase(const ShopLimitView& record, int num) {
     record.setTimes(static_cast<int>(std::int64_t{record.times()} + num));
 }
 
-void countPurchase(const ShopLimitView& record, int num, std::int64_t at) {
-    const std::int64_t day = time_mgr::getDayByTime(at);
-    const std::int64_t recordedDay = time_mgr::getDayByTime(record.tm());
-    if (recordedDay > day)
-        return;
-    if (recordedDay < day) {
-        record.setTm(at);
-        record.setTimes(0);
-    }
-    record.setTimes(static_cast<int>(std::int64_t{record.times()} + num));
-}
-
 Offer::Offer(const settings::ShopGiftRow& row, const PlayerView& buyer) : mRow(row), mBuyer(buyer) {
     if (const ShopLimitView record = buyer.shopLimits().at(row.id); isToday(record.tm()))
         mBought = std::max(record.times(), 0);

@@ -18,10 +18,6 @@ bool isToday(std::int64_t time);
 /// Counts `num` more purchases today.
 void countPurchase(const ShopLimitView& record, int num);
 
-/// Counts `num` purchases that the server made at Unix time `at`, on that day. A record that has
-/// already moved on to a later day keeps its count, which these purchases are no part of.
-void countPurchase(const ShopLimitView& record, int num, std::int64_t at);
-
 /// One shop entry as it stands today for one buyer. Make it anew for each use.
 class Offer {
 public:

@@ -247,8 +247,9 @@ void CUiShopHotel::onSummon() {
     network_mgr::send("CS_SummonCard", Value::table({{"refresh", false}}));
 }
 
-void CUiShopHotel::onSummonCardRet(int gotCard) {
+void CUiShopHotel::onSummonCardRet(int gotCard, int newCard) {
     mGotCard = gotCard;
+    mNewCard = newCard;
     // Looked up now, since the next offer follows the reply.
     for (int order = 0; order < kFaceCount; ++order) {
         if (const ItemRow* hero = heroOn(order); hero && hero->id == gotCard) {

@@ -25,7 +25,9 @@ public:
     void process(double nowTick) override;
 
     void refresh();
-    void onSummonCardRet(int gotCard);
+    void onSummonCardRet(int gotCard, int newCard);
+    /// The reply's other number, which the tavern keeps and does not use.
+    int newCard() const { return mNewCard; }
 
 private:
     /// The controls of a face, and its animations.
@@ -69,6 +71,7 @@ private:
     std::optional<int> mEndOrder;
     double mOrderTimer = 0;
     int mGotCard = 0;
+    int mNewCard = 0;
 };
 
 namespace ui_shop_hotel {

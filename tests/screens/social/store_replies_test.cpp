@@ -1,9 +1,10 @@
 #include "base/time_mgr.h"
+#include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "platform/clock.h"
 #include "rules/records/player.h"
 #include "rules/shop.h"
-#include "server/role.h"
+#include "screens/store/ui_shop_hotel.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -18,9 +19,9 @@ const settings::ShopGiftRow& limitedEntry() {
     throw std::runtime_error("the shop has no entry with a daily limit");
 }
 
-// The server counts a purchase at 23:59 and its reply is read after midnight: the purchase is
-// yesterday's on both sides, and today's count starts empty.
-TEST_F(StoreReplies, APurchaseCountsOnTheDayTheServerMadeIt) {
+// The server counts a purchase at 23:59 and its reply is read after midnight: the purchase counts
+// toward the day on which the reply is read, and so does one whose time lies before the record's.
+TEST_F(StoreReplies, APurchaseCountsTowardTheDayItsReplyIsRead) {
     play("include veteran");
     const settings::ShopGiftRow& entry = limitedEntry();
     const std::int64_t tomorrow = time_mgr::dayBeginTime(platform::clock::now()) + 86400;
@@ -32,27 +33,21 @@ TEST_F(StoreReplies, APurchaseCountsOnTheDayTheServerMadeIt) {
     ASSERT_EQ(mGame.link().received.back().name, "SC_ShopBuyRet");
     mGame.step(120);
 
-    int serverTimes = -1;
-    std::int64_t serverTm = 0;
-    mGame.link().editRole([&](server::Role& role) {
-        serverTimes = role.player().shopLimits().at(entry.id).times();
-        serverTm = role.player().shopLimits().at(entry.id).tm();
-    });
     const ShopLimitView limit = player().shopLimits().at(entry.id);
-    EXPECT_EQ(limit.times(), serverTimes);
-    EXPECT_EQ(limit.tm(), serverTm);
-    EXPECT_EQ(shop::Offer(entry).cap(), entry.limit);
+    EXPECT_EQ(limit.times(), 1);
+    EXPECT_TRUE(shop::isToday(limit.tm()));
+    EXPECT_EQ(shop::Offer(entry).cap(), entry.limit - 1);
 
-    // Counted on a day after the record's, a purchase begins that day's count.
-    shop::countPurchase(limit, 2, tomorrow + 10);
-    EXPECT_EQ(limit.times(), 2);
-    EXPECT_EQ(limit.tm(), tomorrow + 10);
-    EXPECT_EQ(shop::Offer(entry).cap(), entry.limit - 2);
-    // One of the day before leaves it alone, and one of the same day adds to it.
-    shop::countPurchase(limit, 1, tomorrow - 10);
-    shop::countPurchase(limit, 1, tomorrow + 20);
+    network_mgr::recvMsg("SC_ShopBuyRet",
+                         Value::table({{"shopId", entry.id}, {"num", 2}, {"tm", tomorrow - 30}}));
     EXPECT_EQ(limit.times(), 3);
-    EXPECT_EQ(limit.tm(), tomorrow + 10);
+    EXPECT_TRUE(shop::isToday(limit.tm()));
+}
+
+TEST_F(StoreReplies, TheTavernKeepsBothNumbersOfADraw) {
+    auto& tavern = layout_mgr::get<CUiShopHotel>();
+    network_mgr::recvMsg("SC_SummonCardRet", Value::table({{"got_card", 0}, {"new_card", 7}}));
+    EXPECT_EQ(tavern.newCard(), 7);
 }
 
 } // namespace
