@@ -40,7 +40,7 @@ void claimVipGift(Request& request) {
     expect(!role.player().receiveVipGifts().has(lv), "AlreadyClaimed");
 
     role.addMoney(rights->money);
-    for (const auto& [id, count] : rights->gift)
+    for (const auto& [id, count] : rights->giftItems())
         if (count > 0)
             role.give(id, count);
     role.player().receiveVipGifts().set(lv, lv);

@@ -1,4 +1,5 @@
 #include "core/strings.h"
+#include "core/value.h"
 #include "settings/check_rules.h"
 #include "settings/item_tables.h"
 #include "settings/loader.h"
@@ -49,18 +50,6 @@ std::vector<std::vector<std::string>> tokenise(std::string_view cell) {
     return lines;
 }
 
-std::vector<ItemCount> readVipGift(const Cells& cells) {
-    std::vector<ItemCount> gift;
-    for (const std::vector<std::string>& tokens : tokenise(cells.text("Gift"))) {
-        const std::optional<int> id = parseInteger(tokens.front());
-        const std::optional<int> count = tokens.size() > 1 ? parseInteger(tokens[1]) : std::nullopt;
-        if (!id || !count)
-            cells.refuse("Gift", "has a line that is not id#count");
-        gift.push_back({*id, *count});
-    }
-    return gift;
-}
-
 std::vector<VipRightsRow::Token> numbersAndTexts(const std::vector<std::string>& tokens) {
     std::vector<VipRightsRow::Token> line;
     for (const std::string& token : tokens) {
@@ -72,14 +61,20 @@ std::vector<VipRightsRow::Token> numbersAndTexts(const std::vector<std::string>&
     return line;
 }
 
+std::vector<std::vector<VipRightsRow::Token>> linesOfTokens(std::string_view cell) {
+    std::vector<std::vector<VipRightsRow::Token>> lines;
+    for (const std::vector<std::string>& tokens : tokenise(cell))
+        lines.push_back(numbersAndTexts(tokens));
+    return lines;
+}
+
 void loadVipRights(const Cells& cells, decltype(VipRights)::Rows& rows) {
     VipRightsRow row{.level = cells.integer("Level"),
                      .cost = cells.integer("Cost"),
                      .desc = cells.text("Desc"),
                      .money = cells.integer("Money"),
-                     .gift = readVipGift(cells)};
-    for (const std::vector<std::string>& tokens : tokenise(cells.text("Right")))
-        row.right.push_back(numbersAndTexts(tokens));
+                     .gift = linesOfTokens(cells.text("Gift")),
+                     .right = linesOfTokens(cells.text("Right"))};
     rows[row.level] = row;
 }
 
@@ -127,4 +122,16 @@ const Routines routines{
 };
 
 } // namespace
+
+std::vector<ItemCount> VipRightsRow::giftItems() const {
+    std::vector<ItemCount> items;
+    for (const std::vector<Token>& line : gift) {
+        const double* id = line.empty() ? nullptr : std::get_if<double>(&line[0]);
+        const double* count = line.size() < 2 ? nullptr : std::get_if<double>(&line[1]);
+        if (id && count)
+            items.push_back({Value(*id).asInt(), Value(*count).asInt()});
+    }
+    return items;
+}
+
 } // namespace qz::settings

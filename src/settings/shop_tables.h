@@ -42,11 +42,15 @@ struct VipRightsRow {
     /// The total of premium currency bought that the level needs.
     int cost = 0;
     std::string desc;
-    /// The level's gift. A line whose count is 0 is kept.
     int money = 0;
-    std::vector<ItemCount> gift;
-    /// The lines of the rights, each cut at "#".
+    /// The lines of the level's gift, each cut at "#": an item id and a count.
+    std::vector<std::vector<Token>> gift;
+    /// The lines of the rights, cut the same way.
     std::vector<std::vector<Token>> right;
+
+    /// The lines of the gift that are an item id and a count, both numbers, those whose count is 0
+    /// included. Any other line gives nothing.
+    std::vector<ItemCount> giftItems() const;
 };
 
 /// By VIP level, from 1.

@@ -89,14 +89,20 @@ TEST_F(Loaders, MonstersWarSoulsAndSkills) {
 TEST_F(Loaders, ShopTables) {
     table("ShopGifts", "loadShopGifts",
           "Id,Group,Good1,Good2,Count2,Good3,Count3,Rmb1,Rmb2,Rmb3\n1,礼包,,7,2,0,4,10,,30\n");
-    table("VipRights", "loadVipRights", "Level,Gift,Right\n1,\"7#500\r\n8#0\n\",sweep#2\n2,,\n");
+    table("VipRights", "loadVipRights",
+          "Level,Gift,Right\n1,\"7#500\r\n8#0\n\",sweep#2\n2,,\n3,\"7#many\n9\",\n");
     ASSERT_TRUE(load());
 
     EXPECT_THAT(ShopGifts.at(1).goods, ElementsAre(FieldsAre(7, 2), FieldsAre(0, 4)));
     EXPECT_THAT(ShopGifts.at(1).rmb, ElementsAre(Pair(1, 10), Pair(3, 30)));
-    EXPECT_THAT(VipRights.at(1).gift, ElementsAre(FieldsAre(7, 500), FieldsAre(8, 0)));
-    EXPECT_EQ(VipRights.at(1).right.at(0), (std::vector<VipRightsRow::Token>{"sweep", 2.0}));
+    using Line = std::vector<VipRightsRow::Token>;
+    EXPECT_THAT(VipRights.at(1).gift, ElementsAre(Line{7.0, 500.0}, Line{8.0, 0.0}));
+    EXPECT_THAT(VipRights.at(1).giftItems(), ElementsAre(FieldsAre(7, 500), FieldsAre(8, 0)));
+    EXPECT_EQ(VipRights.at(1).right.at(0), (Line{"sweep", 2.0}));
     EXPECT_THAT(VipRights.at(2).gift, IsEmpty());
+    // What is not a number stays text, and such a line, or a short one, is no item of the gift.
+    EXPECT_THAT(VipRights.at(3).gift, ElementsAre(Line{7.0, "many"}, Line{9.0}));
+    EXPECT_THAT(VipRights.at(3).giftItems(), IsEmpty());
 }
 
 TEST_F(Loaders, StoryRowsAreGroupedInFileOrder) {
@@ -169,7 +175,6 @@ TEST_F(Loaders, RefusedFiles) {
         {"ShopGifts", "loadShopGifts", "Id,Group,Good1,Good2\n1,道具,7,8",
          "非礼包商店数据道具 - 1"},
         {"MatchChange", "loadMatchChange", "Id,Point\n1,0", "兑换物品个数不能小于1"},
-        {"VipRights", "loadVipRights", "Level,Gift\n1,7", "row 2, column Gift"},
         {"SkillShow", "loadSkillShow", "Id,Cast\n1,01xx", "row 2, column Cast"},
     };
     for (const Case& refused : cases) {

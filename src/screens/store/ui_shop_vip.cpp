@@ -58,7 +58,7 @@ void updateChild(Widget& row, int index) {
 
 void onGiftBagListEvent(int index) {
     const VipRightsRow& rights = rightsAt(index);
-    gift_bag::GiftList gifts = gift_bag::listOf(rights.gift);
+    gift_bag::GiftList gifts = gift_bag::listOf(rights.giftItems());
     gifts.push_back({GameSet.MoneyId, rights.money});
     gift_bag::show(std::move(gifts), global::giftFont.shopVipGift[rights.level]);
 }
