@@ -121,18 +121,27 @@ void MaskBar::setSchedule(double schedule) {
     }
 }
 
-MaskBar& getMaskBar(std::string_view stencilImage, engine::Owned<> content,
-                    MaskBar::Direction direction, engine::Node& parentNode) {
-    auto& bar = parentNode.add<MaskBar>(stencilImage, direction);
-    bar.addContent(std::move(content));
+namespace {
+
+template <class Shape>
+MaskBar& addMaskBar(Shape shape, MaskedNodes anims, MaskBar::Direction direction,
+                    engine::Node& parentNode) {
+    auto& bar = parentNode.add<MaskBar>(shape, direction);
+    for (engine::Owned<>& content : std::move(anims).take())
+        bar.addContent(std::move(content));
     return bar;
 }
 
-MaskBar& getMaskBar(engine::Size area, engine::Owned<> content, MaskBar::Direction direction,
+} // namespace
+
+MaskBar& getMaskBar(std::string_view stencilImage, MaskedNodes anims, MaskBar::Direction direction,
                     engine::Node& parentNode) {
-    auto& bar = parentNode.add<MaskBar>(area, direction);
-    bar.addContent(std::move(content));
-    return bar;
+    return addMaskBar(stencilImage, std::move(anims), direction, parentNode);
+}
+
+MaskBar& getMaskBar(engine::Size area, MaskedNodes anims, MaskBar::Direction direction,
+                    engine::Node& parentNode) {
+    return addMaskBar(area, std::move(anims), direction, parentNode);
 }
 
 } // namespace qz::common_fun

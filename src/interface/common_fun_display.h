@@ -54,10 +54,25 @@ private:
     double mSchedule = 50;
 };
 
+/// What a gauge masks: one node, or a list of them.
+class MaskedNodes {
+public:
+    template <class Content>
+    MaskedNodes(engine::Owned<Content> node) {
+        mNodes.push_back(std::move(node));
+    }
+    MaskedNodes(std::vector<engine::Owned<>> nodes) : mNodes(std::move(nodes)) {}
+
+    std::vector<engine::Owned<>> take() && { return std::move(mNodes); }
+
+private:
+    std::vector<engine::Owned<>> mNodes;
+};
+
 /// Adds a half-full gauge in the shape of an image, or of a rectangle, to `parentNode`.
-MaskBar& getMaskBar(std::string_view stencilImage, engine::Owned<> content,
-                    MaskBar::Direction direction, engine::Node& parentNode);
-MaskBar& getMaskBar(engine::Size area, engine::Owned<> content, MaskBar::Direction direction,
+MaskBar& getMaskBar(std::string_view stencilImage, MaskedNodes anims, MaskBar::Direction direction,
+                    engine::Node& parentNode);
+MaskBar& getMaskBar(engine::Size area, MaskedNodes anims, MaskBar::Direction direction,
                     engine::Node& parentNode);
 
 } // namespace qz::common_fun

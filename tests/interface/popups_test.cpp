@@ -302,6 +302,15 @@ TEST_F(Popups, AMaskBarSlidesItsContentAndClamps) {
     EXPECT_EQ(content.position(), engine::Vec2(0, 0));
     bar.setSchedule(-1);
     EXPECT_EQ(content.position(), engine::Vec2(0, -80));
+
+    std::vector<engine::Owned<>> anims;
+    anims.push_back(engine::make<engine::Node>());
+    anims.push_back(engine::make<engine::Node>());
+    auto& wide = common_fun::getMaskBar(
+        {40, 80}, std::move(anims), common_fun::MaskBar::Direction::Horizontal, scene::instance());
+    ASSERT_EQ(wide.children().size(), 2);
+    for (const engine::Node* each : wide.children())
+        EXPECT_EQ(each->position(), engine::Vec2(-20, 0));
 }
 
 } // namespace
