@@ -1,6 +1,11 @@
 #include "platform/memory.h"
 
+#include <cstddef>
 #include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace qz::platform {
 namespace {
@@ -11,8 +16,14 @@ constexpr int kLargeBlockBytes = 256 << 10;
 } // namespace
 
 double heapKilobytes() {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's allocator serves every block and keeps its own count; the C library's
+    // figures then stay at 0.
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024;
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+#endif
 }
 
 void returnLargeBlocksOnFree() {

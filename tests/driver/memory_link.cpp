@@ -6,11 +6,7 @@
 
 #include <algorithm>
 
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
 #include "platform/memory.h"
-#endif
 
 namespace qz::driver {
 
@@ -59,11 +55,7 @@ Message messageOf(const Value& envelope) {
 } // namespace
 
 double heapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
     return platform::heapKilobytes() * 1024;
-#endif
 }
 
 namespace {

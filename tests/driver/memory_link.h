@@ -12,7 +12,7 @@
 
 namespace qz::driver {
 
-/// What the allocator has handed out and not yet got back; under AddressSanitizer, its own count.
+/// What the allocator has handed out and not yet got back.
 double heapBytes();
 
 struct Message {

@@ -39,6 +39,25 @@ TEST_F(Settings, SelectsRowsByProgramAndReadsEachFileOnce) {
     EXPECT_EQ(mLog.count(LogLevel::Must, "变量出错"), 0);
 }
 
+// The dev build runs under AddressSanitizer, whose allocator the C library cannot see.
+TEST_F(Settings, TheLogTellsWhatEachTableCosts) {
+    std::string rows = "Id,Name\n";
+    for (int id = 1; id <= 2000; ++id)
+        rows += std::to_string(id) + ",一件有名字的道具\n";
+    table("Item", "loadPropItem", rows);
+    ASSERT_TRUE(load());
+
+    const auto kilobytes = [this](std::string_view prefix) {
+        for (const core::LogLine& line : mLog.lines())
+            if (line.text.starts_with(prefix))
+                return std::stoi(line.text.substr(prefix.size()));
+        return -1;
+    };
+    EXPECT_GT(kilobytes(" memory size： "), 100);
+    EXPECT_GE(kilobytes("Load settings successed~! use memory size： "),
+              kilobytes(" memory size： "));
+}
+
 TEST_F(Settings, AMissingRowNamesItsTableAndKey) {
     try {
         Raid.at(1000);
