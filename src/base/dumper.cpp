@@ -14,27 +14,41 @@ namespace {
 
 constexpr std::size_t kIndentWidth = 4;
 
-std::string quoted(std::string text) {
-    text = core::replaceAll(text, "\\", "\\\\");
-    text = core::replaceAll(text, "\r\n", "\n");
-    text = core::replaceAll(text, "'", "\\'");
-    text = core::replaceAll(text, "\"", "\\\"");
-    return text.find('\n') == std::string::npos ? '"' + text + '"' : "[[" + text + "]]";
+/// A text of several lines goes between long brackets, which take it as it stands: no escapes, and
+/// as many "=" as keep its own "]]", or a "]" at its end, from closing them. A line break right
+/// after the opening bracket is not read, so a text that starts with one gets a second.
+std::string longBracketed(const std::string& text) {
+    std::string level;
+    while ((text + ']').find(']' + level + ']') != std::string::npos)
+        level += '=';
+    return '[' + level + '[' + (text.starts_with('\n') ? "\n" : "") + text + ']' + level + ']';
 }
 
-bool isWord(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char letter) {
-        return std::isalnum(letter) || letter == '_';
-    });
+std::string quoted(std::string text) {
+    text = core::replaceAll(text, "\r\n", "\n");
+    if (text.find('\n') != std::string::npos)
+        return longBracketed(text);
+    text = core::replaceAll(text, "\\", "\\\\");
+    text = core::replaceAll(text, "'", "\\'");
+    text = core::replaceAll(text, "\"", "\\\"");
+    return '"' + text + '"';
+}
+
+/// A name can stand bare as a key; one that starts with a digit would read as a number.
+bool isName(const std::string& text) {
+    return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front())) &&
+           std::all_of(text.begin(), text.end(),
+                       [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
 }
 
 std::string keyText(const Value& key) {
     if (!key.isString())
         return "[" + key.toString() + "]";
-    if (isWord(key.asString()))
+    if (isName(key.asString()))
         return key.asString();
     const std::string text = quoted(key.asString());
-    return text.starts_with('"') ? "[" + text + "]" : text;
+    // Spaced, since "[[" would open a long bracket.
+    return text.starts_with('"') ? "[" + text + "]" : "[ " + text + " ]";
 }
 
 std::string valueText(const Value& value, std::size_t depth, std::set<const void*>& written) {

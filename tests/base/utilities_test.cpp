@@ -7,11 +7,17 @@
 #include "base/stream.h"
 #include "base/util.h"
 #include "base/version.h"
+#include "core/format.h"
 #include "support/log_capture.h"
 #include "support/print_value.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 namespace qz {
 namespace {
@@ -97,6 +103,154 @@ y]],
     c = "@reference",
 }
 )");
+}
+
+/// Reads script text by the rules of the script language, as far as the dumper uses it: a bare key
+/// is a name that does not start with a digit, a quoted text takes backslash escapes, and a long
+/// bracket takes its text as it stands, less a line break right after the opening.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::string text) : mText(std::move(text)) {}
+
+    Value readChunk() {
+        expect("return");
+        Value value = readValue();
+        skipSpace();
+        if (mAt != mText.size())
+            fail("text after the value");
+        return value;
+    }
+
+private:
+    [[noreturn]] void fail(std::string_view what) const {
+        throw std::runtime_error(format("%s at byte %d of:\n%s", what, mAt, mText));
+    }
+    void skipSpace() {
+        while (mAt < mText.size() && std::isspace(static_cast<unsigned char>(mText[mAt])))
+            ++mAt;
+    }
+    char next() {
+        skipSpace();
+        return mAt < mText.size() ? mText[mAt] : '\0';
+    }
+    bool take(std::string_view word) {
+        skipSpace();
+        if (!std::string_view(mText).substr(mAt).starts_with(word))
+            return false;
+        mAt += word.size();
+        return true;
+    }
+    void expect(std::string_view word) {
+        if (!take(word))
+            fail(format("no %s", word));
+    }
+
+    /// The count of "=" of a long bracket that opens here.
+    std::optional<std::size_t> longBracketLevel() const {
+        std::size_t end = mAt + 1;
+        while (end < mText.size() && mText[end] == '=')
+            ++end;
+        if (mText[mAt] != '[' || end >= mText.size() || mText[end] != '[')
+            return std::nullopt;
+        return end - mAt - 1;
+    }
+    std::string readLongBracket(std::size_t level) {
+        mAt += level + 2;
+        if (mText[mAt] == '\n')
+            ++mAt;
+        const std::string close = "]" + std::string(level, '=') + "]";
+        const std::size_t end = mText.find(close, mAt);
+        if (end == std::string::npos)
+            fail("an open long bracket");
+        std::string text = mText.substr(mAt, end - mAt);
+        mAt = end + close.size();
+        return text;
+    }
+    std::string readQuoted() {
+        const char quote = mText[mAt++];
+        std::string text;
+        for (char letter; (letter = mText.at(mAt++)) != quote;) {
+            if (letter == '\n')
+                fail("a line break in a quoted text");
+            if (letter == '\\')
+                letter = mText.at(mAt) == 'n' ? (++mAt, '\n') : mText.at(mAt++);
+            text += letter;
+        }
+        return text;
+    }
+    Value readText() {
+        if (const std::optional<std::size_t> level = longBracketLevel())
+            return readLongBracket(*level);
+        if (mText[mAt] == '"' || mText[mAt] == '\'')
+            return readQuoted();
+        fail("no text");
+    }
+    Value readNumber() {
+        skipSpace();
+        const char* begin = mText.c_str() + mAt;
+        char* end = nullptr;
+        const double number = std::strtod(begin, &end);
+        if (end == begin)
+            fail("no value");
+        mAt += end - begin;
+        return number;
+    }
+    Value readKey() {
+        if (next() != '[') {
+            const std::size_t begin = mAt;
+            while (mAt < mText.size() &&
+                   (std::isalnum(static_cast<unsigned char>(mText[mAt])) || mText[mAt] == '_'))
+                ++mAt;
+            if (mAt == begin || std::isdigit(static_cast<unsigned char>(mText[begin])))
+                fail("no name");
+            return mText.substr(begin, mAt - begin);
+        }
+        if (longBracketLevel())
+            fail("a long bracket where a key belongs");
+        ++mAt;
+        const char first = next();
+        Value key = first == '"' || first == '\'' || first == '[' ? readText() : readNumber();
+        expect("]");
+        return key;
+    }
+    Value readValue() {
+        if (take("{"))
+            return readTable();
+        if (take("true"))
+            return true;
+        if (take("false"))
+            return false;
+        const char first = next();
+        return first == '"' || first == '\'' || first == '[' ? readText() : readNumber();
+    }
+    Value readTable() {
+        Value table = Value::table();
+        while (!take("}")) {
+            const Value key = readKey();
+            expect("=");
+            table.set(key, readValue());
+            if (!take(",")) {
+                expect("}");
+                break;
+            }
+        }
+        return table;
+    }
+
+    std::string mText;
+    std::size_t mAt = 0;
+};
+
+TEST(Dumper, WhatItWritesReadsBack) {
+    const Value data =
+        Value::table({{"1abc", 1},
+                      {"_name9", false},
+                      {"a b", R"(it's "quoted", with a \ too)"},
+                      {"lines", "a\\b\n\"c\" ends in ]"},
+                      {"closes", "\nx]]y]=]"},
+                      {"key\nof two lines", -2.5},
+                      {7, Value::table({{"deep", Value::list({1, "z", Value::table()})}})}});
+    EXPECT_EQ(ScriptReader(dumper::dump(data)).readChunk(), data) << dumper::dump(data);
 }
 
 TEST(Streams, TextsCountFromOneAndFilesFromZero) {
