@@ -1,5 +1,6 @@
 #include "support/client_test.h"
 
+#include "base/import.h"
 #include "base/tick_mgr.h"
 #include "core/trap.h"
 #include "engine/image.h"
@@ -20,6 +21,31 @@ TEST_F(RunningClient, CountsOnlineSecondsButAStallAsOne) {
             skip 600
             expect record player_infor.wealInfo.time 4)");
     EXPECT_NEAR(main_frame::nowTick(), 604.55, 1e-6);
+}
+
+TEST_F(RunningClient, ImportsItsModulesInTheirFixedOrder) {
+    // Each layer after those that it reads while it is made.
+    std::vector<std::string> order = {"base.tick_mgr",      "base.data_mgr",
+                                      "consts.eopr",        "common_fun",
+                                      "collectgar",         "network.netclient",
+                                      "network.messagedef", "network.network_mgr",
+                                      "settings.settings",  "interface.builder.ui_loader"};
+    for (const char* parser : {"node", "layer", "scene", "ttf", "progresstimer", "sprite",
+                               "editbox", "scale9sprite", "control", "label", "particle", "menu"})
+        order.push_back(std::string("interface.builder.parsers.parse_") + parser);
+    for (const char* name :
+         {"interface.controls.novice_guide", "interface.scene", "interface.animbutton_mgr",
+          "interface.ui.ui_login", "interface.ui.ui_combat", "interface.ui.ui_conquer",
+          "interface.ui.ui_athletics", "interface.ui.ui_shop_hotel", "interface.combat_mgr",
+          "interface.shake", "interface.layout_mgr", "interface.mum", "interface.prompt",
+          "interface.all_message_box", "frame.storage", "frame.main_frame"})
+        order.push_back(name);
+    std::vector<std::string> imported;
+    for (const LoadInfo& info : loadInfos())
+        if (std::ranges::find(order, info.name) != order.end())
+            imported.push_back(info.name);
+    EXPECT_EQ(imported, order);
+    EXPECT_EQ(loadInfos().front().name, "base.tick_mgr");
 }
 
 TEST_F(RunningClient, AFailingCallbackDoesNotStopTheFrames) {

@@ -30,7 +30,7 @@ struct State {
     std::vector<Entry> mAnimButtons;
 };
 
-const Module<State> state("interface.controls.animbutton_mgr");
+const Module<State> state("interface.animbutton_mgr");
 
 Entry* entryOf(const Widget& button) {
     for (Entry& entry : state->mAnimButtons) {
