@@ -68,11 +68,16 @@ std::vector<std::vector<VipRightsRow::Token>> linesOfTokens(std::string_view cel
     return lines;
 }
 
+/// The VIP table never refuses its file: a number that does not read as one counts as empty.
+int leniently(const Cells& cells, std::string_view column) {
+    return parseInteger(cells.text(column)).value_or(kEmptyCell);
+}
+
 void loadVipRights(const Cells& cells, decltype(VipRights)::Rows& rows) {
-    VipRightsRow row{.level = cells.integer("Level"),
-                     .cost = cells.integer("Cost"),
+    VipRightsRow row{.level = leniently(cells, "Level"),
+                     .cost = leniently(cells, "Cost"),
                      .desc = cells.text("Desc"),
-                     .money = cells.integer("Money"),
+                     .money = leniently(cells, "Money"),
                      .gift = linesOfTokens(cells.text("Gift")),
                      .right = linesOfTokens(cells.text("Right"))};
     rows[row.level] = row;

@@ -90,7 +90,7 @@ TEST_F(Loaders, ShopTables) {
     table("ShopGifts", "loadShopGifts",
           "Id,Group,Good1,Good2,Count2,Good3,Count3,Rmb1,Rmb2,Rmb3\n1,礼包,,7,2,0,4,10,,30\n");
     table("VipRights", "loadVipRights",
-          "Level,Gift,Right\n1,\"7#500\r\n8#0\n\",sweep#2\n2,,\n3,\"7#many\n9\",\n");
+          "Level,Gift,Right,Cost\n1,\"7#500\r\n8#0\n\",sweep#2,10\n2,,,\n3,\"7#many\n9\",,lots\n");
     ASSERT_TRUE(load());
 
     EXPECT_THAT(ShopGifts.at(1).goods, ElementsAre(FieldsAre(7, 2), FieldsAre(0, 4)));
@@ -103,6 +103,8 @@ TEST_F(Loaders, ShopTables) {
     // What is not a number stays text, and such a line, or a short one, is no item of the gift.
     EXPECT_THAT(VipRights.at(3).gift, ElementsAre(Line{7.0, "many"}, Line{9.0}));
     EXPECT_THAT(VipRights.at(3).giftItems(), IsEmpty());
+    EXPECT_EQ(VipRights.at(1).cost, 10);
+    EXPECT_EQ(VipRights.at(3).cost, -1) << "the table refuses no file";
 }
 
 TEST_F(Loaders, StoryRowsAreGroupedInFileOrder) {
