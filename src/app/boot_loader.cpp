@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/full_install.h"
+#include "app/staged_step.h"
 #include "app/update_step.h"
 #include "base/log.h"
 #include "platform/files.h"
@@ -19,6 +20,7 @@ constexpr std::size_t kLongestVersionText = 4096;
 } // namespace
 
 BootLoader::BootLoader(UpdateSettings settings) : mSettings(std::move(settings)) {
+    recoverStagedStep();
     if (checkFullInstall()) {
         mPhase = Phase::Wiping;
         mStatus = "游戏初始化中。。。";

@@ -144,17 +144,18 @@ void Client::boot() {
 }
 
 void Client::startUp() {
+    importModules();
+    installCallbacks();
+    // Without the tables the game can't go on, and the splash stays with its status line.
+    if (!settings::init(true, "CL")) {
+        log::error("初始化载入所有CSV配置 失败");
+        return;
+    }
     // A patch may have replaced pictures that the splash has loaded.
     mDirector.runScene<engine::Node>();
     mDirector.step(0);
     mDirector.trimCaches();
 
-    importModules();
-    installCallbacks();
-    if (!settings::init(true, "CL")) {
-        log::error("初始化载入所有CSV配置 失败");
-        return;
-    }
     mDirector.setStatsShown(mOptions.showStats);
     eopr::init(settings::opResultNames());
     layout_mgr::init();

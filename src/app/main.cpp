@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
         .add_option("--installer-key", options.update.installerKey,
                     "The Ed25519 public key under which installers are signed")
         ->type_name("HEX");
+    commandLine
+        .add_option("--largest-update", options.update.largestUnpackedBytes,
+                    "What one update archive may unpack to")
+        ->type_name("BYTES")
+        ->capture_default_str();
     commandLine.add_flag("--fps", options.showStats, "Show the frame statistics");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -20,19 +20,8 @@ std::string archiveFile() {
     return stagingPath() + "download.zip";
 }
 
-std::string unpackedPath() {
-    return stagingPath() + "unpacked/";
-}
-
 std::string versionEntry() {
     return "assets/" + std::string(version::kAssetPath);
-}
-
-bool moveFile(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::create_directories(to.parent_path(), error);
-    fs::rename(from, to, error);
-    return !error;
 }
 
 } // namespace
@@ -46,7 +35,8 @@ std::string stagingPath() {
 }
 
 UpdateStep::UpdateStep(const UpdateSettings& settings, CVersion from, CVersion to)
-    : mInstallerKey(settings.installerKey), mFrom(from), mTo(to) {
+    : mInstallerKey(settings.installerKey), mLargestUnpacked(settings.largestUnpackedBytes),
+      mFrom(from), mTo(to), mMovesPerPoll(kMovesPerFrame) {
     std::error_code ignored; // shows at the first write
     fs::remove_all(stagingPath(), ignored);
     fs::create_directories(stagingPath(), ignored);
@@ -88,7 +78,9 @@ UpdateStep::Stage UpdateStep::download() {
     mArchive.close();
     if (!mArchive)
         return failWith(UpdateError::Unwritable);
-    mUnzipper.emplace(archiveFile(), unpackedPath());
+    // A patch holds assets only: anything else could replace the local storage, say.
+    mUnzipper.emplace(archiveFile(), unpackedPath(),
+                      platform::UnzipLimits{mLargestUnpacked, isFullPackage() ? "" : "assets"});
     return Stage::Unzipping;
 }
 
@@ -109,22 +101,25 @@ UpdateStep::Stage UpdateStep::unzip() {
     if (runsInstaller &&
         !platform::installer::isSigned(unpackedPath() + kInstallerName, mInstallerKey))
         return failWith(UpdateError::Unsigned);
+
+    std::vector<std::string> files = mUnzipper->files();
+    std::erase(files, versionEntry()); // written last, with the version that the step leads to
+    mStaged.emplace(std::move(files), isFullPackage(), mTo.toString());
+    if (!mStaged->commit())
+        return failWith(UpdateError::Unwritable);
     return Stage::Installing;
 }
 
 UpdateStep::Stage UpdateStep::install() {
-    const std::string& writable = platform::files::writablePath();
-    const std::string destination = isFullPackage() ? apkStoragePath() : writable;
-    const std::vector<std::string>& files = mUnzipper->files();
-    for (int moves = 0; mInstalled < files.size(); ++mInstalled) {
-        if (++moves > kMovesPerFrame)
-            return Stage::Installing;
-        const std::string& file = files[mInstalled];
-        if (file != versionEntry() && !moveFile(unpackedPath() + file, destination + file))
-            return failWith(UpdateError::Unwritable);
-    }
-    if (!isFullPackage() && !platform::files::writeFile(writable + versionEntry(), mTo.toString()))
+    switch (mStaged->place(mMovesPerPoll)) {
+    case StagedStep::Progress::Moving:
+        return Stage::Installing;
+    case StagedStep::Progress::Failed:
+        mStaged->undo();
         return failWith(UpdateError::Unwritable);
+    case StagedStep::Progress::Done:
+        break;
+    }
     return finish(Stage::Done);
 }
 

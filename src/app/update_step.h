@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "app/staged_step.h"
 #include "app/update_settings.h"
 #include "base/version.h"
 #include "platform/download.h"
@@ -31,8 +33,9 @@ std::string stagingPath();
 
 /// One step from a version to the next: a patch, or a full package when the major number changes.
 ///
-/// The archive is downloaded and unpacked aside. Its files are then moved into place and the
-/// version is written last, so a step that is cut short at any point is simply repeated.
+/// The archive is downloaded and unpacked aside, and checked. Its files are then moved into place
+/// and the version is written last (StagedStep). A step that fails leaves the files as they were;
+/// one that is cut short is finished or dropped by the next start.
 class UpdateStep {
 public:
     enum class Stage { Downloading, Unzipping, Installing, Done, Failed };
@@ -44,6 +47,8 @@ public:
     int percent() const;
     UpdateError error() const { return mError; }
     bool isFullPackage() const { return mFrom.major != mTo.major; }
+    /// How much a poll moves into place, in single moves.
+    void setMovesPerPoll(int count) { mMovesPerPoll = count; }
 
 private:
     Stage download();
@@ -53,6 +58,7 @@ private:
     Stage failWith(UpdateError error);
 
     std::string mInstallerKey;
+    std::uint64_t mLargestUnpacked;
     CVersion mFrom;
     CVersion mTo;
     Stage mStage = Stage::Downloading;
@@ -60,7 +66,8 @@ private:
     std::ofstream mArchive;
     std::optional<platform::Download> mDownload;
     std::optional<platform::Unzipper> mUnzipper;
-    std::size_t mInstalled = 0;
+    std::optional<StagedStep> mStaged;
+    int mMovesPerPoll;
 };
 
 } // namespace qz

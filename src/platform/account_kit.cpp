@@ -1,6 +1,7 @@
 #include "platform/account_kit.h"
 
 #include "platform/credentials.h"
+#include "platform/files.h"
 
 #include <sodium.h>
 
@@ -10,6 +11,8 @@
 
 namespace qz::platform {
 namespace {
+
+namespace files = platform::files;
 
 constexpr std::size_t kAccountIdBytes = 4;
 constexpr std::size_t kSessionIdBytes = 16;
@@ -23,12 +26,48 @@ std::string randomHex(std::size_t byteCount) {
     return sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
 }
 
-std::string loadOrMake(const std::string& name, std::size_t byteCount) {
-    if (const std::optional<std::string> kept = credentials::load(name))
+/// A phone's kit keeps the device's account where no other program can read it. This one keeps it
+/// in a file of its own beside the game's data, which only this user may read: the game's own
+/// storage file is plain, and a keyring is not always there.
+std::string identityFile() {
+    return files::writablePath() + "account_kit";
+}
+
+struct Identity {
+    std::string accountid;
+    std::string sessionid;
+};
+
+std::optional<Identity> readIdentity() {
+    const std::optional<std::string> text = files::readFile(identityFile());
+    if (!text)
+        return std::nullopt;
+    const std::size_t newline = text->find('\n');
+    Identity identity{text->substr(0, newline),
+                      newline == std::string::npos ? "" : text->substr(newline + 1)};
+    if (identity.accountid.empty() || identity.sessionid.empty())
+        return std::nullopt;
+    return identity;
+}
+
+/// Earlier versions kept the identity in the credential store, which outlives a run only with a
+/// keyring.
+Identity keptOrMade() {
+    const std::optional<std::string> account = credentials::load("account_kit.account");
+    const std::optional<std::string> session = credentials::load("account_kit.session");
+    if (account && session)
+        return {*account, *session};
+    return {randomHex(kAccountIdBytes), randomHex(kSessionIdBytes)};
+}
+
+Identity deviceIdentity() {
+    if (std::optional<Identity> kept = readIdentity())
         return *kept;
-    const std::string made = randomHex(byteCount);
-    credentials::save(name, made);
-    return made;
+    Identity identity = keptOrMade();
+    if (!files::writeFile(identityFile(), identity.accountid + "\n" + identity.sessionid,
+                          files::Access::OwnerOnly))
+        throw std::runtime_error("the account kit can't keep this device's account");
+    return identity;
 }
 
 } // namespace
@@ -38,8 +77,9 @@ void AccountKit::login(std::string_view customstring) {
     answer.status = std::exchange(mNextStatus, kSuccess);
     answer.customstring = customstring;
     if (answer.status == kSuccess) {
-        answer.accountid = loadOrMake("account_kit.account", kAccountIdBytes);
-        answer.sessionid = loadOrMake("account_kit.session", kSessionIdBytes);
+        Identity identity = deviceIdentity();
+        answer.accountid = std::move(identity.accountid);
+        answer.sessionid = std::move(identity.sessionid);
     }
     mAnswer = std::move(answer);
 }

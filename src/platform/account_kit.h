@@ -7,7 +7,8 @@
 namespace qz::platform {
 
 /// Stands in for a phone platform's account kit. It asks nothing: it signs in as this device's
-/// guest account, whose id and session id it makes up once and keeps in the credential store.
+/// guest account, whose id and session id it makes up once and keeps, across runs, in a file of its
+/// own in the writable directory that only this user may read.
 class AccountKit {
 public:
     static constexpr std::string_view kSuccess = "0";

@@ -114,11 +114,17 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes;
 }
 
-bool writeFile(const std::string& path, std::string_view bytes) {
+bool writeFile(const std::string& path, std::string_view bytes, Access access) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     const std::string partial = path + ".part";
-    std::ofstream file(partial, std::ios::binary);
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    if (access == Access::OwnerOnly) {
+        // Before the first byte is written.
+        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write, error);
+        if (error)
+            file.setstate(std::ios::failbit);
+    }
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (file) {

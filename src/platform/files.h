@@ -39,9 +39,11 @@ std::optional<CMetaCsv> openCsv(std::string_view path, Encoding encoding = Encod
 // These take paths of the file system.
 
 std::optional<std::string> readFile(const std::string& path);
+enum class Access { Usual, OwnerOnly };
+
 /// Creates the folders that lead to the file, and replaces the file in one
 /// step.
-bool writeFile(const std::string& path, std::string_view bytes);
+bool writeFile(const std::string& path, std::string_view bytes, Access access = Access::Usual);
 /// In units of the file system's own; nothing when there is no such file.
 std::optional<std::int64_t> modificationTime(const std::string& path);
 /// The folder that holds the running program; ends in "/".

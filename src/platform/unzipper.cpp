@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -23,6 +24,13 @@ bool staysInside(const std::string& name) {
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 
+bool liesUnder(const std::string& name, const std::string& folder) {
+    const fs::path path = fs::path(name).lexically_normal();
+    const auto first = path.begin();
+    return folder.empty() ||
+           (first != path.end() && *first == folder && std::next(first) != path.end());
+}
+
 bool isLink(zip_t* archive, zip_int64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
@@ -34,9 +42,9 @@ bool isLink(zip_t* archive, zip_int64_t index) {
 
 class Unzipper::Job {
 public:
-    Job(const std::string& archiveFile, fs::path directory)
+    Job(const std::string& archiveFile, fs::path directory, UnzipLimits limits)
         : mArchive(zip_open(archiveFile.c_str(), ZIP_RDONLY, nullptr), zip_discard),
-          mDirectory(std::move(directory)) {
+          mDirectory(std::move(directory)), mLimits(std::move(limits)) {
         status = mArchive ? inspect() : Status::Damaged;
     }
 
@@ -54,12 +62,19 @@ public:
 private:
     Status inspect() {
         total = zip_get_num_entries(mArchive.get(), 0);
+        std::uint64_t declared = 0;
         for (zip_int64_t index = 0; index < total; ++index) {
             const char* name = zip_get_name(mArchive.get(), index, 0);
-            if (!name)
+            zip_stat_t stat;
+            if (!name || zip_stat_index(mArchive.get(), index, 0, &stat) != 0 ||
+                !(stat.valid & ZIP_STAT_SIZE))
                 return Status::Damaged;
-            if (!staysInside(name) || isLink(mArchive.get(), index))
+            if (!staysInside(name) || !liesUnder(name, mLimits.onlyUnder) ||
+                isLink(mArchive.get(), index))
                 return Status::Unsafe;
+            if (stat.size > mLimits.largestBytes - declared)
+                return Status::Damaged;
+            declared += stat.size;
         }
         return Status::Running;
     }
@@ -83,6 +98,10 @@ private:
         const zip_int64_t size = zip_fread(mEntry.get(), chunk.data(), chunk.size());
         if (size < 0)
             return Status::Damaged;
+        // The sizes in the headers may lie.
+        if (static_cast<std::uint64_t>(size) > mLimits.largestBytes - mWritten)
+            return Status::Damaged;
+        mWritten += size;
         if (size > 0) {
             mOutput.write(chunk.data(), size);
         } else {
@@ -95,11 +114,13 @@ private:
     std::unique_ptr<zip_t, void (*)(zip_t*)> mArchive;
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> mEntry{nullptr, zip_fclose};
     fs::path mDirectory;
+    UnzipLimits mLimits;
+    std::uint64_t mWritten = 0;
     std::ofstream mOutput;
 };
 
-Unzipper::Unzipper(const std::string& archiveFile, const std::string& directory)
-    : mJob(std::make_unique<Job>(archiveFile, directory)) {}
+Unzipper::Unzipper(const std::string& archiveFile, const std::string& directory, UnzipLimits limits)
+    : mJob(std::make_unique<Job>(archiveFile, directory, std::move(limits))) {}
 
 Unzipper::~Unzipper() = default;
 

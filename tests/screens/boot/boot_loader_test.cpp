@@ -1,6 +1,7 @@
 #include "app/boot_loader.h"
 
 #include <csignal>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sodium.h>
@@ -42,7 +43,7 @@ protected:
 
     /// Starts the client; returns the status on which it stops, or "ready".
     std::string start() {
-        BootLoader loader({server.packageUrl(), installerKey});
+        BootLoader loader({server.packageUrl(), installerKey, largestUnpacked});
         statuses = {loader.status()};
         while (!loader.isReady() && !loader.hasStopped()) {
             loader.process();
@@ -61,6 +62,7 @@ protected:
 
     UpdateServer server;
     std::string installerKey;
+    std::uint64_t largestUnpacked = UpdateSettings::kDefaultLargestUnpackedBytes;
     std::vector<std::string> statuses;
     LogCapture log;
 
@@ -113,16 +115,35 @@ TEST_F(Boot, EndsAsTheVersionsDictate) {
     }
 }
 
+/// Makes every header of the archive claim that its entry unpacks to one byte.
+std::string claimingOneByte(std::string archive) {
+    const auto rewrite = [&archive](std::string_view header, std::size_t sizeOffset) {
+        for (std::size_t at = archive.find(header); at != std::string::npos;
+             at = archive.find(header, at + 1))
+            archive.replace(at + sizeOffset, 4, std::string("\1\0\0\0", 4));
+    };
+    rewrite("PK\3\4", 22);
+    rewrite("PK\1\2", 24);
+    return archive;
+}
+
 TEST_F(Boot, ABadArchiveChangesNothing) {
+    largestUnpacked = 1'000'000;
     const ZipEntry good{"assets/good", "intact contents"};
+    const ZipEntry huge{"assets/huge", std::string(largestUnpacked + 1, '0'), false, true};
     std::string flipped = makeZip({good});
     flipped[flipped.find("intact")] = 'I';
     const std::pair<std::string, UpdateError> cases[] = {
         {"no archive", UpdateError::Damaged},
         {flipped, UpdateError::Damaged},
+        {makeZip({good, huge}), UpdateError::Damaged},
+        {claimingOneByte(makeZip({huge})), UpdateError::Damaged},
         {makeZip({good, {"../../escaped", "x"}}), UpdateError::Unsafe},
         {makeZip({good, {files::writablePath() + "escaped", "x"}}), UpdateError::Unsafe},
         {makeZip({good, {"assets/link", "/etc", true}}), UpdateError::Unsafe},
+        {makeZip({good, {"storage.db", "x"}}), UpdateError::Unsafe},
+        {makeZip({good, {"Game_Log/moonquill.log", "x"}}), UpdateError::Unsafe},
+        {makeZip({good, {"assets", "x"}}), UpdateError::Unsafe},
     };
     server.offer("version", "18.0.1");
     for (const auto& [archive, error] : cases) {
@@ -151,29 +172,74 @@ TEST_F(Boot, AFullDiskFailsTheStepAndTheNextStartRepeatsIt) {
     EXPECT_EQ(written("assets/big").size(), 100000U);
 }
 
-TEST_F(Boot, RecoversFromAKillAtEachStageOfAStep) {
-    std::vector<ZipEntry> entries = {{kVersionFile, "18.0.1"}};
-    for (int number = 0; number < 100; ++number)
-        entries.push_back({format("assets/%d", number), "new"});
+TEST_F(Boot, AStepCutShortIsFinishedOrDroppedWhateverTheServerSaysLater) {
+    // Big enough to take a few polls to unpack; the step then moves one file at a time.
+    const std::string patch = makeZip({{"assets/big", std::string(3'000'000, 'n')},
+                                       {"assets/replaced", "new"},
+                                       {"assets/sub/added", "new"},
+                                       {kVersionFile, "18.0.1"}});
+    const auto tree = [] {
+        return format("%s %d %s %s", written("assets/replaced"), written("assets/big").size(),
+                      written("assets/sub/added"), written(kVersionFile));
+    };
+    const std::string before = "old 6 absent absent";
+    const std::string after = "new 3000000 new 18.0.1";
     server.offer("version", "18.0.1");
-    server.offer(kFirstPatch, makeZip(entries));
 
     using Stage = UpdateStep::Stage;
-    for (const Stage stage : {Stage::Downloading, Stage::Unzipping, Stage::Installing}) {
+    std::set<Stage> killedIn;
+    // -1: at the first poll of the download; then so many polls after the download.
+    for (int polls = -1;; ++polls) {
         fs::remove_all(files::writablePath());
+        write("assets/replaced", "old");
+        server.offer(kFirstPatch, patch);
+        Stage stage = Stage::Downloading;
         {
             // A step tidies nothing when it is dropped, which is all that a kill amounts to.
             UpdateStep step({server.packageUrl()}, {18, 0, 0}, {18, 0, 1});
-            while (stage != Stage::Downloading && step.poll() < stage)
+            step.setMovesPerPoll(1);
+            stage = step.poll();
+            while (polls >= 0 && stage == Stage::Downloading) {
                 usleep(100);
-            if (stage != Stage::Downloading) {
-                ASSERT_EQ(step.poll(), stage);
+                stage = step.poll();
             }
+            for (int more = 0; more < polls && stage != Stage::Done; ++more)
+                stage = step.poll();
         }
-        EXPECT_EQ(written(kVersionFile), "absent");
-        EXPECT_EQ(start(), "ready");
-        EXPECT_EQ(written("assets/99"), "new");
-        EXPECT_EQ(written(kVersionFile), "18.0.1");
+        if (stage == Stage::Done)
+            break;
+        killedIn.insert(stage);
+
+        server.withdraw(kFirstPatch);
+        const bool staged = stage == Stage::Installing;
+        EXPECT_EQ(start(), staged ? "ready" : "更新 18.0.0-18.0.1 失败，错误代码：2") << polls;
+        EXPECT_EQ(tree(), staged ? after : before) << polls;
+        EXPECT_FALSE(fs::exists(stagingPath())) << polls;
+    }
+    EXPECT_EQ(killedIn, (std::set{Stage::Downloading, Stage::Unzipping, Stage::Installing}));
+}
+
+TEST_F(Boot, AnEntryThatCantTakeItsPlaceLeavesEveryFileAsItWas) {
+    const std::vector<ZipEntry> cases[] = {
+        {{"assets/replaced", "new"}, {"assets/folder", "a file"}, {"assets/added", "new"}},
+        {{"assets/replaced", "new"}, {"assets/file/below", "x"}, {"assets/added", "new"}},
+    };
+    server.offer("version", "18.0.1");
+    for (std::vector<ZipEntry> entries : cases) {
+        fs::remove_all(files::writablePath());
+        write("assets/replaced", "old");
+        write("assets/folder/kept", "kept");
+        write("assets/file", "kept");
+        entries.push_back({kVersionFile, "18.0.1"});
+        server.offer(kFirstPatch, makeZip(entries));
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(start(), "更新 18.0.0-18.0.1 失败，错误代码：3");
+            EXPECT_EQ(format("%s %s %s %s %s", written("assets/replaced"),
+                             written("assets/folder/kept"), written("assets/file"),
+                             written("assets/added"), written(kVersionFile)),
+                      "old kept kept absent absent");
+            EXPECT_FALSE(fs::exists(stagingPath()));
+        }
     }
 }
 

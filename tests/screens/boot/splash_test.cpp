@@ -1,4 +1,5 @@
 #include "driver/journey.h"
+#include "platform/files.h"
 #include "screens/boot/update_server.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,23 @@ TEST(Splash, GivesWayToTheGameInItsNewVersion) {
     server.offer("/18.0.0-18.0.1.zip", makeZip({{"assets/news", "x"}}));
     playWithUpdates(server, R"(wait until text "Ver 18.0.1" within 3600
                                expect state load_resource)");
+}
+
+TEST(Splash, StaysWithItsStatusWhenTheTablesFailToLoad) {
+    driver::HeadlessClient game;
+    ASSERT_TRUE(platform::files::writeFile(
+        game.options().dataDirectory + "assets/settings/settings.csv",
+        "KeyName,Name,CsvName,Load,Check,CL,MAIN,THREAD\n"
+        "OpResult,x,settings/absent.csv,loadOpResult,,TRUE,TRUE,TRUE\n"));
+    driver::Journey journey(game);
+    journey.play(R"(allow error "faild to load file[settings/absent.csv]"
+                    allow error "初始化载入所有CSV配置 失败"
+                    wait 1
+                    expect text "游戏正在启动，请稍等..."
+                    expect text "Ver 18.0.0")");
+    EXPECT_FALSE(game.client().isRunning());
+    game.stop();
+    journey.checkErrors();
 }
 
 } // namespace

@@ -22,6 +22,7 @@ struct ZipEntry {
     std::string name;
     std::string bytes;
     bool isLink = false;
+    bool isCompressed = false;
 };
 
 inline std::string makeZip(const std::vector<ZipEntry>& entries) {
@@ -32,7 +33,8 @@ inline std::string makeZip(const std::vector<ZipEntry>& entries) {
         const zip_int64_t index =
             zip_file_add(archive, entry.name.c_str(),
                          zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0), 0);
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, index, entry.isCompressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                 0);
         if (entry.isLink)
             zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
                                              (S_IFLNK | 0777U) << 16);
@@ -71,6 +73,12 @@ public:
         const std::lock_guard lock(mMutex);
         mAnswers[name] = "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
                          "\r\n\r\n" + body.substr(0, body.size() - missing);
+    }
+
+    /// From now on the name is not found.
+    void withdraw(const std::string& name) {
+        const std::lock_guard lock(mMutex);
+        mAnswers.erase(name);
     }
 
     /// The names asked for, as they follow the base address.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qz {
+
+/// The files of one step, unpacked aside, on their way into place. So that a step applies whole
+/// or not at all, each move keeps what it replaces until the step is done, and a failure puts it
+/// back.
+///
+/// Once everything is unpacked and checked, the step is recorded in the staging folder. A start
+/// that finds that record finishes the step; one that finds a staging folder without it drops the
+/// folder, since nothing has been moved yet (recoverStagedStep()).
+class StagedStep {
+public:
+    enum class Progress { Moving, Done, Failed };
+
+    /// `files` lie below unpackedPath(). A patch's go to the same paths below the writable
+    /// directory, and its `version` is written last; a full package's go to apkStoragePath().
+    StagedStep(std::vector<std::string> files, bool fullPackage, std::string version);
+
+    /// The record that a step left in the staging folder, if it left one.
+    static std::optional<StagedStep> load();
+    /// Writes the record: from now on a kill is followed by the rest of the step.
+    bool commit() const;
+
+    /// Makes up to `count` moves (the version's write counts as one), or fails when a file can't
+    /// take its place.
+    Progress place(int count = INT_MAX);
+    /// Puts back what the moves replaced, and removes what they added.
+    void undo() const;
+
+private:
+    enum class Move { Half, Whole, Failed };
+    Move moveOne(const std::string& file) const;
+
+    std::vector<std::string> mFiles;
+    bool mFullPackage;
+    std::string mVersion;
+    std::size_t mNext = 0;
+    bool mVersionWritten = false;
+};
+
+/// Where a step unpacks its archive; ends in "/".
+std::string unpackedPath();
+
+/// Finishes or drops a step that an earlier run left staged. Call it before anything reads an
+/// asset.
+void recoverStagedStep();
+
+} // namespace qz
