@@ -13,6 +13,7 @@
 #include "interface/mum.h"
 #include "interface/zorder.h"
 #include "network/network_mgr.h"
+#include "network/sign_ins.h"
 #include "platform/clock.h"
 #include "platform/profile.h"
 #include "platform/random.h"
@@ -117,7 +118,8 @@ void CUiLogins::sendLogin() {
         login.set("userName", mAccount.text());
         login.set("password", mPassWord.text());
     }
-    network_mgr::send("Login", login);
+    if (network_mgr::send("Login", login))
+        sign_ins::sent();
 }
 
 void CUiLogins::onLoginFailed() {
