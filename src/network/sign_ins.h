@@ -16,7 +16,8 @@ void sent();
 bool waiting();
 /// The oldest of them has had its last `LoginRet`.
 void answered();
-/// None waits any more: the player has been sent back to the login.
+/// None waits any more: the player has been sent back to the login, or the link that they went
+/// out on has closed.
 void forget();
 
 } // namespace qz::sign_ins

@@ -89,6 +89,9 @@ void CUiLogins::onEnterGame() {
     ui_login::cancelSpinnerTimers();
     tick_mgr::registerTimer(0, kPollPeriod, ui_login::onMum);
     tick_mgr::registerTimer(0, kPollPeriod, this, &CUiLogins::pollConnection);
+    // What was sent on a link that has closed is never answered.
+    if (!network_mgr::isOpen())
+        sign_ins::forget();
     if (!network_mgr::init())
         message::showOpResult(eopr::ConnectionClose);
 }
