@@ -2,6 +2,7 @@
 
 #include "core/strings.h"
 #include "network/network_mgr.h"
+#include "network/sign_ins.h"
 #include "rules/initbattle.h"
 
 #include <cstdlib>
@@ -15,7 +16,8 @@ std::string setting(const std::string& name) {
 }
 
 void sendLogin(const std::string& userName, const std::string& password) {
-    send("Login", Value::table({{"userName", userName}, {"password", password}}));
+    if (send("Login", Value::table({{"userName", userName}, {"password", password}})))
+        sign_ins::sent();
 }
 
 void sendPlayerName(std::string_view request) {

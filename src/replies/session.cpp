@@ -1,6 +1,7 @@
 #include "replies/session.h"
 
 #include "base/data_mgr.h"
+#include "base/log.h"
 #include "base/storage.h"
 #include "base/tick_mgr.h"
 #include "interface/all_message_box.h"
@@ -10,6 +11,7 @@
 #include "interface/mum.h"
 #include "interface/prompt.h"
 #include "network/request_lock.h"
+#include "network/sign_ins.h"
 #include "replies/netclient.h"
 #include "replies/op_results.h"
 #include "screens/battle/combat_mgr.h"
@@ -41,6 +43,14 @@ void saveAccount(const Value& msg) {
 
 void onLoginRet(const Value& msg) {
     const eopr::Code result = resultOf(msg);
+    // One pushed in the middle of a game would empty its bags and replace the stored account.
+    if (!sign_ins::waiting()) {
+        log::warn("LoginRet %u is dropped: no sign-in waits for it", result);
+        return;
+    }
+    // Those two come before the rest of the answer; any other is a sign-in's last LoginRet.
+    if (result != eopr::Ok && result != eopr::LoginSaveAccPw)
+        sign_ins::answered();
     // The answers to an earlier Login can come after the next one was sent, and they fill the
     // store with the other role's records: each sign-in that the server begins starts from none.
     if (result == eopr::Ok || result == eopr::LoginSaveAccPw || result == eopr::LoginPlayerNoPlayer)
@@ -58,6 +68,7 @@ void onLoginMsgRet(const Value& msg) {
 }
 
 void onLoginPlayerRet(const Value& msg) {
+    sign_ins::answered();
     if (accepted(msg))
         instance().setLogining(true);
 }
@@ -114,6 +125,7 @@ void completeLogin() {
 void returnToLogin() {
     // First, since a screen that unlocks itself may read records and start timers.
     RequestLock::failAll();
+    sign_ins::forget();
     network_mgr::forgetFailedRequest();
     network_mgr::stopWaiting();
     combat_mgr::reset();

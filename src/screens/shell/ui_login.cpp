@@ -13,6 +13,7 @@
 #include "interface/mum.h"
 #include "interface/zorder.h"
 #include "network/network_mgr.h"
+#include "network/sign_ins.h"
 #include "platform/clock.h"
 #include "platform/profile.h"
 #include "platform/random.h"
@@ -88,6 +89,9 @@ void CUiLogins::onEnterGame() {
     ui_login::cancelSpinnerTimers();
     tick_mgr::registerTimer(0, kPollPeriod, ui_login::onMum);
     tick_mgr::registerTimer(0, kPollPeriod, this, &CUiLogins::pollConnection);
+    // What was sent on a link that has closed is never answered.
+    if (!network_mgr::isOpen())
+        sign_ins::forget();
     if (!network_mgr::init())
         message::showOpResult(eopr::ConnectionClose);
 }
@@ -117,7 +121,8 @@ void CUiLogins::sendLogin() {
         login.set("userName", mAccount.text());
         login.set("password", mPassWord.text());
     }
-    network_mgr::send("Login", login);
+    if (network_mgr::send("Login", login))
+        sign_ins::sent();
 }
 
 void CUiLogins::onLoginFailed() {
