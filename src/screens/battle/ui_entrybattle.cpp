@@ -10,6 +10,7 @@
 #include "rules/global_resources.h"
 #include "rules/records/item.h"
 #include "rules/records/player.h"
+#include "screens/battle/playback/system_effects.h"
 #include "screens/battle/ui_combat.h"
 #include "settings/item_tables.h"
 
@@ -150,16 +151,10 @@ void CUiEntryBattle::fly(const SlotRecord& leader, const Flight& flight) {
     picture.setPosition(flight.from);
     picture.run(sequence(moveTo(kSweepSeconds, flight.stop), delay(kHoldSeconds),
                          moveTo(kSweepSeconds, flight.to)));
-    picture.run(repeat(sequence(call([this, &picture] { leaveAfterImage(picture); }),
-                                delay(kSweepSeconds / kAfterImages)),
-                       kAfterImages));
-}
-
-void CUiEntryBattle::leaveAfterImage(const Sprite& picture) {
-    Sprite& trace = mShow->add<Sprite>(picture.image());
-    trace.setPosition(picture.position());
-    trace.setZ(kAfterImageZ);
-    trace.run(sequence(fadeOut(kSweepSeconds), removeSelf()));
+    const auto trace = [this, &picture] {
+        ui_combat::leaveAfterImage(*mShow, picture, kAfterImageZ, kSweepSeconds);
+    };
+    picture.run(repeat(sequence(call(trace), delay(kSweepSeconds / kAfterImages)), kAfterImages));
 }
 
 void CUiEntryBattle::startPlayback() {

@@ -24,7 +24,6 @@ private:
     void showFaces(bool shown);
     void sweep();
     void fly(const ui_combat::SlotRecord& leader, const Flight& flight);
-    void leaveAfterImage(const engine::Sprite& picture);
     void startPlayback();
 
     BattleReportView mReport;

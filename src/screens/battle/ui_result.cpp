@@ -75,12 +75,6 @@ std::string_view descriptionCaption(ItemType type) {
     }
 }
 
-std::string_view attrCaption(EquipPoint point) {
-    if (point == EquipPoint::Weapon)
-        return "攻击:";
-    return point == EquipPoint::Charm ? "血量:" : "防御:";
-}
-
 std::string_view effectCaption(SkillBufferType type) {
     switch (type) {
     case SkillBufferType::Attk:
@@ -104,7 +98,7 @@ CUiResult::CUiResult(const std::string& layout)
     mDetail.at("forge").setVisible(false);
     mDetail.at("speed_count").parent()->setVisible(false);
     mDetail.at("desc_Clone").setVisible(true);
-    mDetail.at("heading").setText("战利品");
+    mDetail.at("heading").setVisible(false);
     mDetail.at("enter_image").setImage("images/widgets/words_exit.png");
     for (const char* button : {"enter", "close"})
         onTap(mDetail.at(button), [this] { mDetail.setVisible(false); });
@@ -261,7 +255,7 @@ void CUiResult::drawDetailValues(const ItemRow& item) {
         mDetail.at(name).setVisible(isEquipment || skill);
 
     if (isEquipment) {
-        mDetail.at("attack").setText(attrCaption(item.equipPoint));
+        mDetail.at("attack").setText(item.equipPoint == EquipPoint::Weapon ? "攻击:" : "防御:");
         mDetail.at("atttack_count").setNumber(item.attr);
         mDetail.at("grade_count").setNumber(item.limitLv);
     } else if (skill) {

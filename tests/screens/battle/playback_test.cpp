@@ -106,6 +106,21 @@ protected:
         return found;
     }
 
+    /// Where a slot's halo stands, from the foot of its card.
+    static Vec2 haloOffset(int number) {
+        const Widget& place = slot(number);
+        const Vec2 foot =
+            place.position() + place.at("card").position() - Vec2(place.size().width / 2, 0);
+        for (const engine::Node* node : place.parent()->children()) {
+            const auto* halo = dynamic_cast<const engine::Animation*>(node);
+            if (halo && halo->path().find("boss_fumo") != std::string::npos &&
+                halo->position().x == foot.x)
+                return halo->position() - foot;
+        }
+        ADD_FAILURE() << "slot " << number << " has no halo";
+        return {};
+    }
+
     std::vector<engine::Animation*> playing(std::string_view pathPart) {
         std::vector<engine::Animation*> found = passing<engine::Animation>();
         std::erase_if(found, [&](const engine::Animation* effect) {
@@ -280,22 +295,31 @@ TEST_F(Playback, TheMarkOfAColumnMovesOnWhenItsHeadHasActed) {
 }
 
 TEST_F(Playback, HpBarsEmptyOneAfterAnother) {
+    // A second HP raises the first, as a heal does. A bar that its rule leaves alone keeps what
+    // it showed.
     const struct {
         int monster;
-        int hp;
+        std::vector<int> hps;
         double bars[3];
     } cases[] = {
-        {kCommon, 70, {70, 0, 0}}, {kElite, 75, {50, 100, 0}},  {kElite, 50, {0, 100, 0}},
-        {kElite, 20, {0, 40, 0}},  {kBoss, 70, {12, 100, 100}}, {kBoss, 50, {0, 51, 100}},
-        {kBoss, 20, {0, 0, 60}},
+        {kCommon, {70}, {70, 0, 0}},      {kElite, {75}, {50, 100, 0}},
+        {kElite, {50}, {0, 100, 0}},      {kElite, {20}, {0, 40, 0}},
+        {kElite, {40, 75}, {50, 80, 0}},  {kBoss, {70}, {12, 100, 100}},
+        {kBoss, {50}, {0, 51, 100}},      {kBoss, {20}, {0, 0, 60}},
+        {kBoss, {50, 70}, {12, 51, 100}}, {kBoss, {20, 40}, {0, 21, 60}},
+        {kBoss, {20, 90}, {72, 0, 60}},
     };
     for (const auto& each : cases) {
-        course::Course battle = skirmish({{blow(2, kBolt, 8, each.hp)}});
+        course::Bout groups;
+        for (const int hp : each.hps)
+            groups.push_back(
+                {blow(2, kBolt, 8, hp, groups.empty() ? Type::general : Type::propertyHpAdd)});
+        course::Course battle = skirmish(groups);
         battle.enemies[2].id = each.monster;
         start(battle);
-        secondsUntil([] { return bar(8) < 100; });
+        play("wait until state result");
         EXPECT_THAT(each.bars, ElementsAre(bar(8), bar(8, "hp_line1"), bar(8, "hp_line2")))
-            << each.monster << " at " << each.hp;
+            << each.monster << " at " << testing::PrintToString(each.hps);
     }
 }
 
@@ -320,6 +344,117 @@ TEST_F(Playback, DamageIsSplitOverTheBlowsAndADodgeAtZeroKills) {
     EXPECT_EQ(playing("tiaoxue_02").size(), 2);
     EXPECT_EQ(playing("dodge").size(), 1);
     EXPECT_FALSE(slot(8).isVisible());
+}
+
+TEST_F(Playback, NumbersWaitFadedBeforeTheyGoAndAFallenCardsCopyStaysToTheEnd) {
+    start(skirmish({{blow(2, kBolt, 8, 0)}}));
+    secondsUntil([] { return bar(8) == 0; });
+    const settings::SkillShowRow& bolt = settings::SkillShow.at(kBolt);
+    const std::string card = slot(8).at("card").image().path();
+    const auto copies = [&] {
+        std::vector<int> opacities;
+        for (const engine::Sprite* sprite : passing<engine::Sprite>()) {
+            if (sprite->image().path() == card)
+                opacities.push_back(sprite->opacity());
+        }
+        return opacities;
+    };
+    // A number swells and settles in 0.16 s, stays 0.15 s and fades in 0.35 s.
+    wait(0.66 + bolt.intervalTime + 0.05);
+    EXPECT_EQ(passing<engine::AtlasLabel>().size(), bolt.attackTime);
+    wait(0.35);
+    EXPECT_TRUE(passing<engine::AtlasLabel>().empty());
+    EXPECT_THAT(copies(), ElementsAre(0));
+    play("wait until state result");
+}
+
+TEST_F(Playback, AHaloAppearsLowUnderItsCardAndFollowsItFromTheNextFrame) {
+    course::Course battle = skirmish({{blow(2, kBolt, 8, 50)}});
+    battle.enemies[2].id = kBoss;
+    battle.enemies[3].id = kElite;
+    battle.waves.push_back({{{blow(2, kBolt, 8, 80)}}});
+    battle.enemies[enemyKey(2, 2)] = {kBoss, EnemyType::Monster, 1};
+    start(battle);
+    EXPECT_EQ(haloOffset(8), Vec2(0, -240));
+    EXPECT_EQ(haloOffset(9), Vec2(0, -210));
+    mGame.step();
+    EXPECT_EQ(haloOffset(8), Vec2(0, -110));
+    EXPECT_EQ(haloOffset(9), Vec2(0, -110));
+
+    // The boss of the next wave appears while its card is lifted out of sight, 900 higher.
+    secondsUntil([] { return screen().at("battles").text() == "2/2"; });
+    secondsUntil([] { return slot(8).position().y > 900; });
+    EXPECT_EQ(haloOffset(8), Vec2(0, -240 - 900));
+    mGame.step();
+    EXPECT_EQ(haloOffset(8), Vec2(0, -110));
+    play("wait until state result");
+}
+
+TEST_F(Playback, OnlyTheFirstWaveShowsOrHidesAllCardsAtOnce) {
+    course::Course battle = skirmish({});
+    battle.enemies[enemyKey(2, 2)] = {kCommon, EnemyType::Monster, 1};
+    const BattleReportView report = course::toReport(battle, CombatType::Duplicate, kQuietStage);
+    layout_mgr::switchState("combat");
+    ui_combat::Stage stage(screen().root());
+    const auto shown = [] {
+        std::vector<bool> cards;
+        for (int number : {1, 7, 8})
+            cards.push_back(slot(number).isVisible());
+        return cards;
+    };
+    stage.updateInfo(report, 1);
+    stage.updateImage(report, 1);
+    stage.setAllCardVisible(false);
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+    stage.setAllCardVisible(true);
+    stage.updateInfo(report, 2);
+    stage.updateImage(report, 2);
+    stage.setAllCardVisible(false);
+    EXPECT_THAT(shown(), ElementsAre(true, false, true));
+}
+
+TEST_F(Playback, TheOpeningBattlesLastWordClearsTheFieldAlsoAfterTheFirstWave) {
+    course::Course battle = skirmish({{blow(2, kBolt, 8, 50)}});
+    battle.waves.push_back({{{blow(2, kBolt, 8, 60)}}});
+    battle.enemies[enemyKey(2, 2)] = {kCommon, EnemyType::Monster, 1};
+    start(course::toReport(battle, CombatType::Flash, 1000));
+    // The first wave's word, the second wave's two, and then the last word after the victory.
+    play(R"(wait until text "星星正在" within 5
+            wait 0.5
+            tap combat/dialogue
+            wait until text "到此为止" within 15
+            wait 0.5
+            tap combat/dialogue
+            wait 0.5
+            tap combat/dialogue
+            wait until text "只能封住他一时" within 15
+            wait 0.4
+            expect visible combat/hero2
+            expect visible combat/hero8
+            tap combat/dialogue
+            wait 0.9
+            expect visible combat/hero2
+            wait 0.2
+            repeat 12
+              expect hidden combat/hero${i}
+            end)");
+}
+
+TEST_F(Playback, AnAfterImageIsAStillCopyOfItsPictureThatFadesOutSoonerWhenFaded) {
+    engine::Node& parent = mGame.scene().add<engine::Node>();
+    engine::Sprite& picture = parent.add<engine::Sprite>("loadui/widgets/list_shadow02.png");
+    picture.setPosition(100, 200);
+    picture.setScale(1.5, 0.5);
+    picture.setOpacity(153);
+    const engine::Sprite& copy = ui_combat::leaveAfterImage(parent, picture, 2, 0.3);
+    EXPECT_EQ(copy.image().path(), picture.image().path());
+    EXPECT_EQ(copy.position(), Vec2(100, 200));
+    EXPECT_EQ(copy.scaleX(), 1.5f);
+    EXPECT_EQ(copy.scaleY(), 0.5f);
+    EXPECT_EQ(copy.opacity(), 153);
+    EXPECT_EQ(copy.z(), 2);
+    wait(0.3 * 153 / 255 + 0.05);
+    EXPECT_EQ(parent.children().size(), 1);
 }
 
 TEST_F(Playback, EachPrizeItemDropsABoxAlsoInAReplay) {

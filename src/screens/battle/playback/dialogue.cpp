@@ -189,8 +189,9 @@ Action Dialogue::afterPlayEffect(const DramaLine& line) {
         playLineEffect(line.afterEffect, {line.flashX1, line.flashY1}, line.music);
     };
     const auto clearField = [this] {
+        // Whatever the wave: the opening battle's last word comes after its last one.
         if (mTalk.report.type() == CombatType::Flash)
-            mStage.setAllCardVisible(false);
+            mStage.hideCards();
     };
     return sequence(delay(line.delay4.value_or(0)), hide(), call(play), delay(kBeforeCardsVanish),
                     call(clearField), delay(kAfterCardsVanish));

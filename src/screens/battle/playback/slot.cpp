@@ -14,6 +14,7 @@ namespace {
 
 /// In the order in which they empty. Own slots have only the first.
 constexpr std::array kBars{"hp_line", "hp_line1", "hp_line2"};
+enum Bar { kFirstBar, kSecondBar, kThirdBar };
 constexpr double kFull = 100;
 constexpr int kOrderMarkers = 4;
 
@@ -23,9 +24,13 @@ constexpr double kEliteScale = 1.51;
 constexpr double kBossScale = 2.14;
 
 constexpr const char* kHalo = "images/effect/boss_fumo/boss_fumo.sam";
+/// Where a halo stands under its card once it follows it.
 constexpr Vec2 kHaloOffset{0, -110};
 constexpr int kHaloZ = -1;
 constexpr double kEliteHaloScale = 0.75;
+/// Where halos stand in the frame in which they appear.
+constexpr Vec2 kEliteHaloStart{0, -210};
+constexpr Vec2 kBossHaloStart{0, -240};
 
 constexpr Vec2 kAttackMarkerPosition{32, 33};
 constexpr double kAttackMarkerScale = 0.8;
@@ -92,10 +97,10 @@ void Slot::dress() {
 
     if (fighter.type == MonsterType::elite) {
         mWidget.setScale(kEliteScale);
-        addHalo(kEliteHaloScale);
+        addHalo(kEliteHaloScale, kEliteHaloStart);
     } else if (fighter.type == MonsterType::boss) {
         mWidget.setScale(kBossScale);
-        addHalo(1);
+        addHalo(1, kBossHaloStart);
     }
 }
 
@@ -130,14 +135,27 @@ void Slot::showHp(double percent, int serial) {
         return;
     mLastHit = serial;
 
-    // Two bars break at 50 percent, three at 66 and 33.
-    const int count = hpCount();
-    const int share = static_cast<int>(kFull) / count;
-    for (int bar = 0; bar < std::ssize(kBars); ++bar) {
-        const int barsBelow = count - 1 - bar;
-        const double held = percent - barsBelow * share;
-        const bool untouched = bar > 0 && held >= share;
-        setBar(bar, barsBelow < 0 ? 0 : untouched ? kFull : held * count);
+    // Each case sets only the bars that it names; the others keep what they show, also when a
+    // heal has raised the HP past them.
+    const auto set = [this](std::initializer_list<std::pair<Bar, double>> bars) {
+        for (const auto& [bar, shown] : bars)
+            setBar(bar, shown);
+    };
+    if (getCamp())
+        return set({{kFirstBar, percent}});
+    switch (hpCount()) {
+    case 2:
+        if (percent > 50)
+            return set({{kThirdBar, 0}, {kFirstBar, (percent - 50) * 2}});
+        return set({{kFirstBar, 0}, {kThirdBar, 0}, {kSecondBar, percent * 2}});
+    case 3:
+        if (percent >= 66)
+            return set({{kFirstBar, (percent - 66) * 3}});
+        if (percent >= 33)
+            return set({{kFirstBar, 0}, {kSecondBar, (percent - 33) * 3}});
+        return set({{kFirstBar, 0}, {kSecondBar, 0}, {kThirdBar, percent * 3}});
+    default:
+        return set({{kFirstBar, percent}, {kSecondBar, 0}, {kThirdBar, 0}});
     }
 }
 
@@ -147,10 +165,10 @@ void Slot::isCardDeath() {
 
 // Looping marks
 
-void Slot::addHalo(double scale) {
-    mHalo = common_fun::addLoopingEffect(*mWidget.parent(), kHalo, {}, kHaloZ);
+void Slot::addHalo(double scale, Vec2 offset) {
+    mHalo =
+        common_fun::addLoopingEffect(*mWidget.parent(), kHalo, getImageWorldPos() + offset, kHaloZ);
     mHalo->setScale(scale);
-    followWithHalo();
 }
 
 void Slot::followWithHalo() {

@@ -65,6 +65,7 @@ public:
     /// Shows the slot unless its last HP bar is empty.
     void isCardDeath();
 
+    /// Puts the halo under the card; the battle screen does it every frame.
     void followWithHalo();
     void setHaloVisible(bool visible);
     void removeHalo() { mHalo.remove(); }
@@ -74,7 +75,8 @@ public:
 private:
     int hpCount() const;
     void setBar(int bar, double percent);
-    void addHalo(double scale);
+    /// Puts a halo `offset` below the card, from where it moves to follow the card.
+    void addHalo(double scale, Vec2 offset);
 
     engine::Widget& mWidget;
     engine::Widget& mCard;

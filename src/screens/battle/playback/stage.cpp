@@ -86,10 +86,12 @@ void Stage::reset() {
         each.setOrder(0);
         each.setAlive(true);
     }
-    setAllCardVisible(false);
+    mWave = 1;
+    hideCards();
 }
 
 void Stage::updateInfo(const BattleReportView& report, int wave) {
+    mWave = wave;
     for (Slot& each : mSlots)
         each.setRecord(std::nullopt);
     updateMyInfo(report);
@@ -129,6 +131,8 @@ void Stage::refreshSpeed(const BattleReportView& report, int wave) {
 }
 
 void Stage::updateImage(const BattleReportView& report, int wave) {
+    if (wave == 1)
+        setAllCardVisible(false);
     for (Slot& each : mSlots) {
         if (wave > 1 && each.getCamp())
             continue;
@@ -150,8 +154,16 @@ void Stage::showRound(int wave, int waveMax, int bout) {
 }
 
 void Stage::setAllCardVisible(bool visible) {
+    // From the second wave on, the own side stays as the battle has left it.
+    if (mWave != 1)
+        return;
     for (Slot& each : mSlots)
         each.widget().setVisible(visible);
+}
+
+void Stage::hideCards() {
+    for (Slot& each : mSlots)
+        each.widget().setVisible(false);
 }
 
 void Stage::followWithHalos() {

@@ -33,7 +33,10 @@ public:
     /// as it is.
     void updateImage(const BattleReportView& report, int wave);
     void showRound(int wave, int waveMax, int bout);
+    /// Only during the first wave; later it does nothing.
     void setAllCardVisible(bool visible);
+    /// At any wave.
+    void hideCards();
     void followWithHalos();
 
 private:
@@ -47,6 +50,8 @@ private:
     /// Never resized, so a slot keeps its address.
     std::vector<Slot> mSlots;
     SpeedOrder mSpeedOrder;
+    /// The wave whose enemies stand in the slots.
+    int mWave = 1;
 };
 
 } // namespace qz::ui_combat

@@ -115,7 +115,6 @@ void SystemEffects::dropIn(Slot& slot, Vec2 offset, double seconds) const {
     const Vec2 home = widget.position();
     widget.setPosition(home + kOutOfSight);
     widget.setVisible(false);
-    slot.followWithHalo();
     shadowEffect(copy, foot + offset, foot + kDropEnd, seconds);
 
     const auto land = [this, foot] {
@@ -133,7 +132,8 @@ void SystemEffects::flyOff(Slot& slot) const {
     const double side = slot.getCamp() ? 1 : -1;
     const Action flight = parallel(moveBy(kFlightTime, kOwnFlight * side),
                                    rotateTo(kFlightTime, kOwnSpin * side), fadeOut(kFlightTime));
-    mLayer.getImageByCard(slot).run(sequence(flight, removeSelf()));
+    // The faded copy stays until the skill layer goes.
+    mLayer.getImageByCard(slot).run(flight);
 }
 
 void SystemEffects::fadeAway(Node& node, double seconds, Step then) {
@@ -149,23 +149,28 @@ void SystemEffects::popNumber(Node& label, combatHarmType type) const {
     label.setScale(0.5);
     label.setPosition(label.position() + Vec2(dx, dy));
     label.run(sequence(scaleTo(0.08, critical ? 3 : 2), scaleTo(0.08, 1), delay(0.15),
-                       parallel(moveBy(0.35, {0, 20}), fadeOut(0.35)), removeSelf()));
+                       parallel(moveBy(0.35, {0, 20}), fadeOut(0.35)), delay(0.35), removeSelf()));
 }
 
 void SystemEffects::shadowEffect(Sprite& picture, Vec2 from, Vec2 to, double seconds) const {
     picture.setPosition(from);
-    const Action trace = sequence(call([this, &picture] { leaveAfterImage(picture); }),
-                                  delay(seconds / kAfterImages));
-    picture.run(parallel(repeat(trace, kAfterImages), moveTo(seconds, to)));
+    const auto trace = [this, &picture] {
+        leaveAfterImage(mLayer.node(), picture, picture.z() - 1, kAfterImageLife)
+            .setAnchor(kAnchorFoot);
+    };
+    const Action traces =
+        repeat(sequence(call(trace), delay(seconds / kAfterImages)), kAfterImages);
+    picture.run(parallel(traces, moveTo(seconds, to)));
 }
 
-void SystemEffects::leaveAfterImage(const Sprite& picture) const {
-    Sprite& shadow = mLayer.node().adopt(make<Sprite>(picture.image()), picture.z() - 1);
-    shadow.setAnchor(kAnchorFoot);
+Sprite& leaveAfterImage(Node& parent, const Sprite& picture, int z, double life) {
+    Sprite& shadow = parent.adopt(make<Sprite>(picture.image()), z);
+    shadow.setAnchor(picture.anchor());
     shadow.setPosition(picture.position());
-    shadow.setScale(picture.scale());
+    shadow.setScale(picture.scaleX(), picture.scaleY());
     shadow.setOpacity(picture.opacity());
-    fadeAway(shadow, kAfterImageLife * picture.opacity() / 255, [&shadow] { shadow.remove(); });
+    SystemEffects::fadeAway(shadow, life * picture.opacity() / 255, [&shadow] { shadow.remove(); });
+    return shadow;
 }
 
 } // namespace qz::ui_combat

@@ -5,6 +5,11 @@
 
 namespace qz::ui_combat {
 
+/// Leaves under `parent` a still copy of the picture as it is drawn now, which fades out in
+/// `life` seconds, or sooner when the picture is fading itself.
+engine::Sprite& leaveAfterImage(engine::Node& parent, const engine::Sprite& picture, int z,
+                                double life);
+
 /// The effects that the battle plays of its own accord. They only animate.
 class SystemEffects {
 public:
@@ -38,7 +43,6 @@ public:
 
 private:
     void dropIn(Slot& slot, Vec2 offset, double seconds) const;
-    void leaveAfterImage(const engine::Sprite& picture) const;
 
     Stage& mStage;
     const SkillLayer& mLayer;
