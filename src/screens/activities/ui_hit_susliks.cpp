@@ -78,6 +78,9 @@ CUiHitSusliks::CUiHitSusliks(const std::string& layout)
         assignWidgetEvent(burrow.target(), &CUiHitSusliks::onHitSusliks, &burrow);
     }
     onTap("boss", &CUiHitSusliks::onHitBoss);
+    Widget& hitCount = at("hit_boss_time");
+    hitCount.reparent(mField);
+    hitCount.setZ(zorder::EffectLayer1);
 }
 
 void CUiHitSusliks::onReSet() {

@@ -1,6 +1,7 @@
 #include "interface/layout_mgr.h"
 #include "rules/money_tree.h"
 #include "screens/activities/ui_active.h"
+#include "screens/activities/ui_note.h"
 #include "settings/worm_tables.h"
 #include "support/client_test.h"
 
@@ -118,18 +119,40 @@ TEST_F(Activities, AWormHoleAboveTheLevelIsRefusedByTapAndByShake) {
             expect nothing sent)");
 }
 
-TEST_F(Activities, BombsRunAtTheSamePaceOnAnyDisplay) {
+TEST_F(Activities, TheGameClocksCountFramesWhateverTheirLength) {
     play(kSignIn);
-    for (const int rate : {30, 144}) {
-        play("open active \n open def_bomb");
-        const auto framesLeft = [&bomb = layout_mgr::get("def_bomb")->at("bomb_1")] {
-            return std::stoi(bomb.at("second").text()) * 60 + std::stoi(bomb.at("point").text());
-        };
+    play("open active \n open def_bomb");
+    const Widget& bomb = layout_mgr::get("def_bomb")->at("bomb_1");
+    const auto framesLeft = [&bomb] {
+        return std::stoi(bomb.at("second").text()) * 60 + std::stoi(bomb.at("point").text());
+    };
+    for (const double frame : {1.0 / 30, 1.0 / 144}) {
         const int before = framesLeft();
-        for (int frame = 0; frame < rate; ++frame)
-            mGame.client().step(1.0 / rate);
-        EXPECT_NEAR(before - framesLeft(), 60, 1) << rate;
+        for (int step = 0; step < 20; ++step)
+            mGame.client().step(frame);
+        EXPECT_EQ(before - framesLeft(), 20) << frame;
     }
+    play(R"(open hit_susliks
+            expect label hit_susliks/second 19
+            expect label hit_susliks/ssss 60
+            wait 4.2)");
+    const Widget& frames = layout_mgr::get("hit_susliks")->at("ssss");
+    const int before = std::stoi(frames.text());
+    for (int step = 0; step < 5; ++step)
+        mGame.client().step(0.1);
+    EXPECT_EQ(before - std::stoi(frames.text()), 5);
+}
+
+TEST_F(Activities, AClearedCalendarForgetsItsMarksUntilItIsEnteredAgain) {
+    play(kSignIn);
+    play(R"(open note
+            tap note/head.note
+            expect visible note/day_18_icon)");
+    layout_mgr::get<CUiNote>().clear();
+    play(R"(expect hidden note/day_18_icon
+            open home
+            open note
+            expect visible note/day_18_icon)");
 }
 
 TEST_F(Activities, TheTreasureCardThatAReplyNamesTurnsOnceInASecond) {
