@@ -1,4 +1,6 @@
+#include "engine/animation.h"
 #include "interface/layout_mgr.h"
+#include "interface/zorder.h"
 #include "rules/money_tree.h"
 #include "screens/activities/ui_active.h"
 #include "screens/activities/ui_note.h"
@@ -26,17 +28,45 @@ TEST(MoneyTree, RoundsSilverUpAndGradesShakes) {
 }
 
 TEST_F(Activities, TheChosenIconKeepsItsRingThroughRefreshes) {
+    constexpr int kGlowTag = 999;
     constexpr int kRingTag = 1000;
     play(kSignIn);
     openActivity(ActiveType::Liseten);
     auto& hub = layout_mgr::get<CUiActive>();
+    int glows = 0;
     for (int refresh = 0; refresh < 2; ++refresh) {
         hub.updataActive();
         for (const Widget* slot : hub.at<ListView>("header.list_view").slots()) {
             EXPECT_EQ(slot->at("image").childByTag(kRingTag) != nullptr,
                       slot->index() == toInt(ActiveType::Liseten));
+            // The glows of the hub lie with the rings; the welfare tabs raise theirs.
+            if (const auto* glow = slot->at("image").childByTag(kGlowTag)) {
+                EXPECT_EQ(glow->z(), zorder::EffectLayer0);
+                ++glows;
+            }
         }
     }
+    EXPECT_GT(glows, 0);
+}
+
+TEST_F(Activities, AListeningHeroPlaysTheEffectOfItsQuality) {
+    constexpr int kQualityEffectTag = 1;
+    play(kSignIn);
+    openActivity(ActiveType::Liseten);
+    play(R"(tap hero_1/listen
+            tap btn1
+            tap listen_oracle_choose/list_view[12]/choose
+            tap enter_panel
+            expect state active
+            tap hero_1/listen
+            expect visible hero_1/stop)");
+    const auto* effect = dynamic_cast<const engine::Animation*>(layout_mgr::get<CUiActive>()
+                                                                    .returnActive(3)
+                                                                    .at("hero_1.image")
+                                                                    .childByTag(kQualityEffectTag));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->section(), "effect");
+    EXPECT_TRUE(effect->isPlaying());
 }
 
 TEST_F(Activities, TooFewOpponentsAreReportedAndLeadBack) {
