@@ -98,7 +98,7 @@ void CUiMiniGame::onPrize(const Value& prize) {
 
 void CUiMiniGame::onStar() {
     using namespace engine;
-    const Action chime = call([] { sound::playEffect(global::SoundEffect.star); });
+    const Action chime = call([this] { onPlayStarSound(); });
     for (int number = 1; number <= kStarCount; ++number) {
         const bool lit = number <= toInt(mResult);
         Widget& star = at("prize_panel").at(format("star_%d", number));
@@ -110,11 +110,18 @@ void CUiMiniGame::onStar() {
     }
 }
 
+void CUiMiniGame::onPlayStarSound() {
+    sound::playEffect(global::SoundEffect.star);
+}
+
 void CUiMiniGame::onClosePrize() {
-    if (!mPrizePanel.showsItems()) {
+    if (mPrizePanel.showsItems())
+        onEquipMove();
+    else
         returnToWormHole();
-        return;
-    }
+}
+
+void CUiMiniGame::onEquipMove() {
     mPrizePanel.flyItems(root(), {}, [this] {
         run(engine::sequence(engine::delay(kReturnDelay), engine::call(returnToWormHole)));
     });

@@ -61,7 +61,9 @@ private:
     void onPromtFailure();
     void onPrize(const Value& prize);
     void onStar();
+    void onPlayStarSound();
     void onClosePrize();
+    void onEquipMove();
 
     WormholesType mType;
     std::string mFailureText;

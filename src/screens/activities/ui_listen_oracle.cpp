@@ -108,7 +108,7 @@ CUiListenOracle::CUiListenOracle(const std::string& layout)
     onTap("listen_hero_infor.add", &CUiListenOracle::onAddTime);
     onTap("listen_hero_infor.change", &CUiListenOracle::onChangeHero);
     onTap("listen_hero_infor.add_hero", &CUiListenOracle::onChangeHero);
-    onTap("listen_oracl_panel", &CUiListenOracle::onReset);
+    onTap("listen_oracl_panel", &CUiListenOracle::onDisppearListenInfor);
     onReset();
 }
 
@@ -125,6 +125,11 @@ void CUiListenOracle::onUpdataListenNodeInfor() {
 
 Widget& CUiListenOracle::siteWidget(int site) const {
     return at(format("hero_%d", site));
+}
+
+/// A tap beside the sites closes the info panel.
+void CUiListenOracle::onDisppearListenInfor() {
+    onReset();
 }
 
 void CUiListenOracle::onReset() {

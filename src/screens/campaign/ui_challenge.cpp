@@ -420,7 +420,11 @@ void CUiChallenge::onStar(int number, int earned) {
     star.run(engine::sequence(engine::scaleTo(kStarPopTime, scale),
                               engine::call([=, this] { onStar(number + 1, earned); })));
     if (isLit)
-        sound::playEffect(global::SoundEffect.star);
+        onPlayStarSound();
+}
+
+void CUiChallenge::onPlayStarSound() {
+    sound::playEffect(global::SoundEffect.star);
 }
 
 // Leaving
