@@ -166,7 +166,11 @@ TEST_F(Activities, TheGameClocksCountFramesWhateverTheirLength) {
             expect label hit_susliks/second 19
             expect label hit_susliks/ssss 60
             wait 4.2)");
-    const Widget& frames = layout_mgr::get("hit_susliks")->at("ssss");
+    const Widget& field = *layout_mgr::get("hit_susliks");
+    // The boss-hit label is drawn in the field, over the animals.
+    EXPECT_EQ(field.at("hit_boss_time").parent(), &field.at("hit_susliks_panel"));
+    EXPECT_EQ(field.at("hit_boss_time").z(), zorder::EffectLayer1);
+    const Widget& frames = field.at("ssss");
     const int before = std::stoi(frames.text());
     for (int step = 0; step < 5; ++step)
         mGame.client().step(0.1);
