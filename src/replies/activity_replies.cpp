@@ -34,10 +34,9 @@ void onWormholesBeginRet(const Value& msg) {
     get<CUiActive>().onWormholesBeginRet(msg);
 }
 
-/// After a refusal, whoever waits for this reply is reset by its RequestLock.
+/// A refusal is shown first, and then still reaches the game that claimed its reward.
 void onWormholesEndRet(const Value& msg) {
-    if (!accepted(msg))
-        return;
+    onOpResult(msg);
     switch (msg["type"].asEnum<WormholesType>()) {
     case WormholesType::FingerGuess:
         return get<CUiFingerGuessing>().onWormholesEndRet(msg);

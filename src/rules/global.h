@@ -178,7 +178,10 @@ struct RankBox : Band, Reward {
     std::string image;
 };
 
-struct RankReward : Band, Reward {};
+/// A daily reward band is open above only when its `max` is -1; other negative bounds close it.
+struct RankReward : Band, Reward {
+    bool holds(int value) const { return min <= value && (max == -1 || value <= max); }
+};
 
 struct RankPoints : Band {
     /// The points gained every 30 minutes.

@@ -12,16 +12,15 @@ namespace {
 struct IconMark {
     const char* animation;
     int tag;
-    int z;
 };
-constexpr IconMark kGlow{"images/effect/huodong_02/huodong_02.sam", 999, zorder::EffectLayer1};
-constexpr IconMark kRing{"images/effect/huodong_01/huodong_01.sam", 1000, zorder::EffectLayer0};
+constexpr IconMark kGlow{"images/effect/huodong_02/huodong_02.sam", 999};
+constexpr IconMark kRing{"images/effect/huodong_01/huodong_01.sam", 1000};
 
-void showMark(Widget& icon, const IconMark& mark, bool shown) {
+void showMark(Widget& icon, const IconMark& mark, bool shown, int z) {
     if (!shown)
         icon.removeChildByTag(mark.tag);
     else if (!icon.childByTag(mark.tag))
-        common_fun::addLoopingEffect(icon, mark.animation, icon.size().centre(), mark.z)
+        common_fun::addLoopingEffect(icon, mark.animation, icon.size().centre(), z)
             .setTag(mark.tag);
 }
 
@@ -34,9 +33,9 @@ void drawVitals(Widget& header) {
     header.at("stamina_count").setText(format("%d/%d", me.stamina(), me.maxStamina()));
 }
 
-void drawMarks(Widget& icon, bool glows, bool chosen) {
-    showMark(icon, kGlow, glows);
-    showMark(icon, kRing, chosen);
+void drawMarks(Widget& icon, bool glows, bool chosen, int glowZ) {
+    showMark(icon, kGlow, glows, glowZ);
+    showMark(icon, kRing, chosen, zorder::EffectLayer0);
 }
 
 } // namespace qz::activity_header

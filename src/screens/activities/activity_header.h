@@ -9,7 +9,8 @@ inline constexpr const char* kIconLayout = "layouts/active_node.json";
 inline constexpr double kIconSpacing = 6;
 
 void drawVitals(Widget& header);
-/// An icon of the strip glows while it holds something to take, and is ringed while it is chosen.
-void drawMarks(Widget& icon, bool glows, bool chosen);
+/// An icon of the strip glows, in the layer `glowZ`, while it holds something to take, and is
+/// ringed while it is chosen.
+void drawMarks(Widget& icon, bool glows, bool chosen, int glowZ);
 
 } // namespace qz::activity_header

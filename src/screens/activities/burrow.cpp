@@ -22,35 +22,30 @@ const char* suffixOf(Animal animal) {
 
 } // namespace
 
-void Burrow::place(Animal animal, double delay) {
+void Burrow::place(Animal animal, double delay, Then onOut) {
     mAnimal = animal;
-    mTarget.run(engine::sequence(engine::delay(delay), engine::call([this] { comeOut(); })));
+    mTarget.run(engine::sequence(engine::delay(delay), engine::call([this, onOut] {
+                                     mTarget.setVisible(true);
+                                     play(kComesOut, onOut);
+                                 })));
 }
 
-void Burrow::comeOut() {
-    mTarget.setVisible(true);
-    play(kComesOut, [this] { stay(); });
+void Burrow::stay(Then onEnd) {
+    play(kWaits, std::move(onEnd));
 }
 
-void Burrow::stay() {
-    play(kWaits, [this] {
-        if (mAnimal != Animal::Boss)
-            runAway();
-    });
-}
-
-void Burrow::runAway() {
+void Burrow::runAway(Then onEnd) {
     mTarget.setVisible(false);
-    play(kRunsAway, [this] { clear(); });
+    play(kRunsAway, std::move(onEnd));
 }
 
-void Burrow::hit() {
+void Burrow::hit(Then onEnd) {
     mTarget.setVisible(false);
-    play(kIsHit, [this] { clear(); });
+    play(kIsHit, std::move(onEnd));
 }
 
-void Burrow::flinch(std::function<void()> onOver) {
-    play(kIsHit, std::move(onOver));
+void Burrow::flinch(Then onEnd) {
+    play(kIsHit, std::move(onEnd));
 }
 
 void Burrow::clear() {
@@ -60,7 +55,7 @@ void Burrow::clear() {
     mAnimal = Animal::None;
 }
 
-void Burrow::play(const char* pose, std::function<void()> onEnd) {
+void Burrow::play(const char* pose, Then onEnd) {
     const std::string name = std::string(pose) + suffixOf(mAnimal);
     const std::string path = format("images/effect/%s/%s.sam", name, name);
     mPose.remove();

@@ -9,10 +9,12 @@ namespace qz {
 
 enum class Animal { None, Suslik, Cat, Boss };
 
-/// One hole of the suslik field. Its animal comes out, waits and runs away, unless it is hit first;
-/// how long that takes is up to the animations. The boss waits until it is told to run.
+/// One hole of the suslik field, with the animations of its animal. Each pose calls its routine
+/// at its end; how long that takes is up to the animation.
 class Burrow {
 public:
+    using Then = std::function<void()>;
+
     /// The animals appear on `target`, which shows while one can be hit.
     Burrow(engine::Widget& field, engine::Widget& target) : mField(field), mTarget(target) {}
     Burrow(const Burrow&) = delete;
@@ -22,17 +24,18 @@ public:
     engine::Widget& target() const { return mTarget; }
 
     /// The animal comes out after `delay` seconds.
-    void place(Animal animal, double delay);
-    void hit();
+    void place(Animal animal, double delay, Then onOut);
+    void stay(Then onEnd);
+    /// The target hides as the animal runs.
+    void runAway(Then onEnd);
+    void hit(Then onEnd);
     /// Plays a hit that the animal shrugs off.
-    void flinch(std::function<void()> onOver);
-    void runAway();
+    void flinch(Then onEnd);
+    /// The hole holds nothing any more.
     void clear();
 
 private:
-    void comeOut();
-    void stay();
-    void play(const char* pose, std::function<void()> onEnd);
+    void play(const char* pose, Then onEnd);
 
     engine::Widget& mField;
     engine::Widget& mTarget;

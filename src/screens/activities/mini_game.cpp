@@ -1,9 +1,5 @@
 #include "screens/activities/mini_game.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "base/frame_clock.h"
 #include "base/tick_mgr.h"
 #include "core/format.h"
 #include "engine/action.h"
@@ -25,8 +21,6 @@ constexpr double kReturnDelay = 0.35;
 constexpr double kStarSeconds = 0.4;
 constexpr double kStarStartScale = 2;
 constexpr int kStarCount = 3;
-/// A stall costs the player no more game time than this.
-constexpr double kLongestFrame = 0.1;
 
 void returnToWormHole() {
     openActivity(ActiveType::WormHole);
@@ -45,8 +39,8 @@ bool CUiMiniGame::Countdown::step() {
 }
 
 void CUiMiniGame::Countdown::draw(Widget& seconds, Widget& frames) const {
-    seconds.setNumber(sec + point / kFramesPerSecond);
-    frames.setText(format("%02d", point % kFramesPerSecond));
+    seconds.setNumber(sec);
+    frames.setNumber(point);
 }
 
 CUiMiniGame::CUiMiniGame(const std::string& layout, WormholesType type, std::string failureText)
@@ -56,11 +50,8 @@ CUiMiniGame::CUiMiniGame(const std::string& layout, WormholesType type, std::str
 void CUiMiniGame::enter(const std::string&, const std::string&) {
     tick_mgr::unregister(this);
     stopAllActionsInTree();
-    mRequest.release();
     mPrizePanel.reset();
     mResult = WormholesAssess::Zero;
-    mLastTick = main_frame::nowTick();
-    mFramesDue = 0;
     onReSet();
 }
 
@@ -68,20 +59,13 @@ void CUiMiniGame::leave(const std::string&, const std::string&) {
     tick_mgr::unregister(this);
 }
 
-void CUiMiniGame::process(double nowTick) {
-    const double elapsed = nowTick - std::exchange(mLastTick, nowTick);
-    mFramesDue += std::min(elapsed, kLongestFrame) * kFramesPerSecond;
-    // Rounding to the nearest frame gives a 60 Hz display one step each time, despite its jitter.
-    for (; mFramesDue >= 0.5; mFramesDue -= 1)
-        stepFrame();
+void CUiMiniGame::process(double) {
+    stepFrame();
 }
 
 void CUiMiniGame::claim(WormholesAssess grade, std::optional<int> count) {
+    // The game waits for its reward as long as it takes; the menu bar stays a way out.
     mResult = grade;
-    mRequest.engage([this] {
-        if (isVisible())
-            returnToWormHole();
-    });
     const Value payload = Value::table({{"assess", grade}, {"type", mType}});
     if (count)
         payload.set("count", *count);
@@ -100,8 +84,8 @@ void CUiMiniGame::sendBack(const std::string& text) {
     message::show("", text, "yes", this, [](const std::string&) { returnToWormHole(); });
 }
 
+/// A refused claim opens the panel too, after its code, with the stars that the game earned.
 void CUiMiniGame::onWormholesEndRet(const Value& msgData) {
-    mRequest.release();
     tick_mgr::after(kPrizeDelay, this, &CUiMiniGame::onPrize, msgData["prize"]);
 }
 
@@ -114,11 +98,11 @@ void CUiMiniGame::onPrize(const Value& prize) {
 
 void CUiMiniGame::onStar() {
     using namespace engine;
-    const Action chime = call([] { sound::playEffect(global::SoundEffect.star); });
+    const Action chime = call([this] { onPlayStarSound(); });
     for (int number = 1; number <= kStarCount; ++number) {
         const bool lit = number <= toInt(mResult);
         Widget& star = at("prize_panel").at(format("star_%d", number));
-        star.setImage(lit ? "ui/star_big.png" : "ui/star_big_empty.png");
+        star.setImage(lit ? global::starIcon.Light : global::starIcon.black);
         star.setVisible(false);
         star.setScale(kStarStartScale);
         star.run(sequence(delay(kStarSeconds * (number - 1)), show(), lit ? chime : Action(),
@@ -126,12 +110,19 @@ void CUiMiniGame::onStar() {
     }
 }
 
+void CUiMiniGame::onPlayStarSound() {
+    sound::playEffect(global::SoundEffect.star);
+}
+
 void CUiMiniGame::onClosePrize() {
-    if (!mPrizePanel.showsItems()) {
+    if (mPrizePanel.showsItems())
+        onEquipMove();
+    else
         returnToWormHole();
-        return;
-    }
-    mPrizePanel.flyItems(root(), zorder::NoviceGuide, [this] {
+}
+
+void CUiMiniGame::onEquipMove() {
+    mPrizePanel.flyItems(root(), {}, [this] {
         run(engine::sequence(engine::delay(kReturnDelay), engine::call(returnToWormHole)));
     });
 }

@@ -6,7 +6,6 @@
 #include "consts/egame.h"
 #include "core/value.h"
 #include "interface/widget.h"
-#include "network/request_lock.h"
 #include "screens/activities/prize_panel.h"
 
 namespace qz {
@@ -33,15 +32,20 @@ protected:
         int point = 0;
 
         static Countdown of(int seconds) { return {seconds - 1, kFramesPerSecond}; }
+        /// Frames added up, every 60 carried into a second.
+        static Countdown ofFrames(int frames) {
+            return {frames / kFramesPerSecond, frames % kFramesPerSecond};
+        }
         /// Takes one frame off; false when none was left.
         bool step();
+        /// The whole seconds and the frames left in the second, as they stand.
         void draw(Widget& seconds, Widget& frames) const;
     };
 
     CUiMiniGame(const std::string& layout, WormholesType type, std::string failureText);
 
     virtual void onReSet() = 0;
-    /// Called kFramesPerSecond times a second, whatever the display's rate.
+    /// Called once a frame, whatever the display's rate: the games' clocks count frames.
     virtual void stepFrame() {}
     /// Just before the reward panel opens.
     virtual void clearField() {}
@@ -57,15 +61,14 @@ private:
     void onPromtFailure();
     void onPrize(const Value& prize);
     void onStar();
+    void onPlayStarSound();
     void onClosePrize();
+    void onEquipMove();
 
     WormholesType mType;
     std::string mFailureText;
     PrizePanel mPrizePanel;
-    RequestLock mRequest;
     WormholesAssess mResult = WormholesAssess::Zero;
-    double mLastTick = 0;
-    double mFramesDue = 0;
 };
 
 } // namespace qz

@@ -68,13 +68,15 @@ void PrizePanel::open(const PrizeView& prize) {
     mPanel.setVisible(true);
 }
 
-void PrizePanel::flyItems(engine::Node& stage, int z, const std::function<void()>& onLastLanded) {
+void PrizePanel::flyItems(engine::Node& stage, std::optional<int> z,
+                          const std::function<void()>& onLastLanded) {
     using namespace engine;
     const Vec2 bag = layout_mgr::get<CUiMain>().bagPosition();
     for (std::size_t index = 0; index < mItems.size(); ++index) {
         Sprite& icon = addFramedIcon(stage, settings::Item.at(mItems[index]));
         icon.setName("flying_prize");
-        icon.setZ(z);
+        if (z)
+            icon.setZ(*z);
         icon.setScale(slot(index).scale());
         icon.setPosition(stage.toLocal(slot(index).worldPosition()));
         const Action flight =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/widget.h"
@@ -18,8 +19,10 @@ public:
     /// Shows the currencies and the first two kinds of item.
     void open(const PrizeView& prize);
     bool showsItems() const { return !mItems.empty(); }
-    /// Sends a copy of each item shown, as a child of `stage`, to the menu bar's bag.
-    void flyItems(engine::Node& stage, int z, const std::function<void()>& onLastLanded);
+    /// Sends a copy of each item shown, as a child of `stage`, to the menu bar's bag; without a
+    /// `z` the copies are drawn in the order they are added.
+    void flyItems(engine::Node& stage, std::optional<int> z,
+                  const std::function<void()>& onLastLanded);
 
 private:
     engine::Widget& slot(std::size_t index) const;

@@ -95,8 +95,10 @@ void CUiActive::process(double nowTick) {
         mLastTime = nowTick;
         updateMealWindows();
     }
-    for (CWidget* each : mActivePage)
-        each->process(nowTick);
+    // The meals and the oracle keep no clock of their own.
+    for (const ActiveType each :
+         {ActiveType::LuckyCharm, ActiveType::WormHole, ActiveType::Conquer})
+        returnActive(toInt(each) + 1).process(nowTick);
 }
 
 void CUiActive::onSetPageViewVisible(bool visible) {
@@ -131,7 +133,8 @@ void CUiActive::drawIcon(Widget& slot, int index) {
     Widget& icon = slot.at("image");
     icon.setImage(global::activityIcon[index + 1]);
     slot.at("name").setText(kNames.at(entry));
-    activity_header::drawMarks(icon, mNodeActive.at(entry), index == toInt(mChoose));
+    activity_header::drawMarks(icon, mNodeActive.at(entry), index == toInt(mChoose),
+                               zorder::EffectLayer0);
 }
 
 void CUiActive::updateMealWindows() {

@@ -46,7 +46,7 @@ CUiDefBomb::CUiDefBomb(const std::string& layout)
         auto& glow =
             common_fun::addLoopingEffect(bomb, "images/effect/zhadanguang_01/zhadanguang_01.sam",
                                          bomb.size().centre(), zorder::EffectLayer0);
-        onTap(bomb, &CUiDefBomb::onDefBomb, mBomb.size());
+        assignWidgetEvent(bomb, &CUiDefBomb::onDefBomb, mBomb.size());
         mBomb.push_back({&bomb, &glow});
     }
 }
@@ -78,7 +78,7 @@ void CUiDefBomb::leave(const std::string& state, const std::string& next) {
 }
 
 void CUiDefBomb::stepFrame() {
-    if (mIsBomb || mIsDef || !isVisible())
+    if (mIsBomb || mIsDef)
         return;
     for (Bomb& bomb : mBomb) {
         if (bomb.counting && !bomb.time.step()) {
@@ -100,10 +100,18 @@ void CUiDefBomb::clearField() {
         bomb.widget->setVisible(false);
 }
 
-void CUiDefBomb::onDefBomb(std::size_t index) {
-    Bomb& bomb = mBomb.at(index);
-    if (!bomb.counting)
-        return;
+void CUiDefBomb::onDefBomb(Widget&, WidgetEvent event, std::size_t index) {
+    if (Bomb& bomb = mBomb.at(index); event == WidgetEvent::Release && bomb.counting)
+        defuse(bomb);
+    // Any touch may find the last clock stopped, an exploded bomb's included.
+    const auto counting = [](const Bomb& b) { return b.counting; };
+    if (std::none_of(mBomb.begin(), mBomb.end(), counting)) {
+        mIsDef = true;
+        onDetectionBomb();
+    }
+}
+
+void CUiDefBomb::defuse(Bomb& bomb) {
     bomb.counting = false;
     bomb.glow->stop();
     bomb.widget->setTouchEnabled(false);
@@ -111,11 +119,7 @@ void CUiDefBomb::onDefBomb(std::size_t index) {
 
     mLastTime += bomb.time.sec * kFramesPerSecond + bomb.time.point;
     at("total").setVisible(true);
-    Countdown{.point = mLastTime}.draw(at("last_sec"), at("last_point"));
-
-    mIsDef = std::none_of(mBomb.begin(), mBomb.end(), [](const Bomb& b) { return b.counting; });
-    if (mIsDef)
-        onDetectionBomb();
+    Countdown::ofFrames(mLastTime).draw(at("last_sec"), at("last_point"));
 }
 
 void CUiDefBomb::onDetectionBomb() {

@@ -28,7 +28,8 @@ private:
     void clearField() override;
     void drawClocks();
 
-    void onDefBomb(std::size_t index);
+    void onDefBomb(Widget& control, WidgetEvent event, std::size_t index);
+    void defuse(Bomb& bomb);
     void onDetectionBomb();
 
     std::vector<Bomb> mBomb;

@@ -138,7 +138,12 @@ void CUiFingerGuessing::onEndFinger() {
     drawProgress();
     if (mCount <= kFingerChooseCount)
         mCanGuess = true;
-    else if (mWins == 0)
+    else
+        onFingerChoose();
+}
+
+void CUiFingerGuessing::onFingerChoose() {
+    if (mWins == 0)
         lose();
     else
         claim(static_cast<WormholesAssess>(mWins));

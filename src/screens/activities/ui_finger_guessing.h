@@ -20,6 +20,8 @@ private:
     void onGusee(FingerGuessType mine);
     FingerGuessType onEnemyFinger() const;
     void onEndFinger();
+    /// The three rounds are played.
+    void onFingerChoose();
     void hideThrow();
 
     Widget& mWinOrLost;

@@ -78,6 +78,9 @@ CUiHitSusliks::CUiHitSusliks(const std::string& layout)
         assignWidgetEvent(burrow.target(), &CUiHitSusliks::onHitSusliks, &burrow);
     }
     onTap("boss", &CUiHitSusliks::onHitBoss);
+    Widget& hitCount = at("hit_boss_time");
+    hitCount.reparent(mField);
+    hitCount.setZ(zorder::EffectLayer1);
 }
 
 void CUiHitSusliks::onReSet() {
@@ -183,9 +186,40 @@ void CUiHitSusliks::placeAnimals(Animal animal, int count) {
     for (int placed = 0; placed < count;) {
         const int hole = platform::random::between(0, kHoleCount - 1);
         Burrow& burrow = mBurrows[static_cast<std::size_t>(hole)];
-        if (burrow.animal() == Animal::None)
-            burrow.place(animal, placed++ * kSecondsBetweenAnimals);
+        if (burrow.animal() != Animal::None)
+            continue;
+        const double delay = placed++ * kSecondsBetweenAnimals;
+        if (animal == Animal::Cat)
+            burrow.place(animal, delay, [this, &burrow] { onCatStay(burrow); });
+        else
+            burrow.place(animal, delay, [this, &burrow] { onSusliksStay(burrow); });
     }
+}
+
+// An animal's life, unless it is hit first
+
+void CUiHitSusliks::onSusliksStay(Burrow& burrow) {
+    burrow.stay([this, &burrow] { onSusliksRunAway(burrow); });
+}
+
+void CUiHitSusliks::onSusliksRunAway(Burrow& burrow) {
+    burrow.runAway([this, &burrow] { onClearSusliksHole(burrow); });
+}
+
+void CUiHitSusliks::onClearSusliksHole(Burrow& burrow) {
+    burrow.clear();
+}
+
+void CUiHitSusliks::onCatStay(Burrow& burrow) {
+    burrow.stay([this, &burrow] { onCatRunAway(burrow); });
+}
+
+void CUiHitSusliks::onCatRunAway(Burrow& burrow) {
+    burrow.runAway([this, &burrow] { onClearCatHole(burrow); });
+}
+
+void CUiHitSusliks::onClearCatHole(Burrow& burrow) {
+    burrow.clear();
 }
 
 void CUiHitSusliks::onHitSusliks(Widget& target, WidgetEvent event, Burrow* burrow) {
@@ -194,10 +228,11 @@ void CUiHitSusliks::onHitSusliks(Widget& target, WidgetEvent event, Burrow* burr
     if (burrow->animal() == Animal::Cat) {
         popUp(at("miss"), target.worldPosition(), kMissSeconds, engine::hide());
         setScore(mCount - kCatPenalty);
+        burrow->hit([this, burrow] { onClearCatHole(*burrow); });
     } else {
         setScore(mCount + 1);
+        burrow->hit([this, burrow] { onClearSusliksHole(*burrow); });
     }
-    burrow->hit();
 }
 
 void CUiHitSusliks::onResult() {
@@ -222,7 +257,12 @@ void CUiHitSusliks::startBoss() {
     mCanHit = true;
     at("boss_time").setVisible(true);
     at("boss_time_bar").setPercent(100);
-    mBoss.place(Animal::Boss, 0);
+    mBoss.place(Animal::Boss, 0, [this] { onBossStay(); });
+}
+
+/// The boss waits until the phase is over.
+void CUiHitSusliks::onBossStay() {
+    mBoss.stay({});
 }
 
 void CUiHitSusliks::stepBoss() {
@@ -232,7 +272,7 @@ void CUiHitSusliks::stepBoss() {
         return;
     at("boss_time").setVisible(false);
     at("hit_boss_time").setVisible(false);
-    mBoss.runAway();
+    mBoss.runAway({});
     claim(WormholesAssess::Three, mHitBossCount);
 }
 
@@ -243,9 +283,13 @@ void CUiHitSusliks::onHitBoss() {
     ++mHitBossCount;
     const engine::Vec2 touch = mBoss.target().touchStartPos();
     onSetHitCount(touch);
-    mBoss.flinch([this] { mCanHit = true; });
+    mBoss.flinch([this] { onHitOver(); });
     mStrike.setPosition(root().toLocal(touch));
     mStrike.play(common_fun::kEffectSection);
+}
+
+void CUiHitSusliks::onHitOver() {
+    mCanHit = mBossTime > 0;
 }
 
 void CUiHitSusliks::onSetHitCount(engine::Vec2 touch) {

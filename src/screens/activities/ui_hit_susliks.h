@@ -27,12 +27,20 @@ private:
     void startPlay();
     void onAppearSusliks();
     void placeAnimals(Animal animal, int count);
+    void onSusliksStay(Burrow& burrow);
+    void onSusliksRunAway(Burrow& burrow);
+    void onClearSusliksHole(Burrow& burrow);
+    void onCatStay(Burrow& burrow);
+    void onCatRunAway(Burrow& burrow);
+    void onClearCatHole(Burrow& burrow);
     void onHitSusliks(Widget& target, WidgetEvent event, Burrow* burrow);
     void onResult();
 
     void startBoss();
     void stepBoss();
+    void onBossStay();
     void onHitBoss();
+    void onHitOver();
     void onSetHitCount(engine::Vec2 touch);
 
     Widget& mField;

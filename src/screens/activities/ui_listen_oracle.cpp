@@ -8,6 +8,7 @@
 #include "engine/action.h"
 #include "engine/animation.h"
 #include "engine/sprite.h"
+#include "interface/common_fun_display.h"
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
@@ -29,6 +30,7 @@ constexpr int kSiteCount = GameSet.InitListenListCount;
 constexpr int kQualityEffectTag = 1;
 constexpr int kSweepTag = 2;
 constexpr double kQualityEffectScale = 1.2;
+constexpr engine::Vec2 kQualityEffectPosition{45, 45};
 constexpr double kSweepScale = 0.9;
 constexpr double kSweepSeconds = 10;
 constexpr double kBlinkSeconds = 0.1;
@@ -63,8 +65,8 @@ void addQualityEffect(Widget& image, Quality quality, bool playing) {
     const int number = toInt(quality) - 1;
     auto& effect = image.add<engine::Animation>(
         format("images/effect/kapianpinzhi_%02d/kapianpinzhi_%02d.sam", number, number));
-    effect.play("idle", engine::Animation::Playback::Loop);
-    effect.setPosition(image.size().centre());
+    effect.play(common_fun::kEffectSection, engine::Animation::Playback::Loop);
+    effect.setPosition(kQualityEffectPosition);
     effect.setZ(zorder::EffectLayer0);
     effect.setScale(kQualityEffectScale);
     effect.setTag(kQualityEffectTag);
@@ -106,7 +108,7 @@ CUiListenOracle::CUiListenOracle(const std::string& layout)
     onTap("listen_hero_infor.add", &CUiListenOracle::onAddTime);
     onTap("listen_hero_infor.change", &CUiListenOracle::onChangeHero);
     onTap("listen_hero_infor.add_hero", &CUiListenOracle::onChangeHero);
-    onTap("listen_oracl_panel", &CUiListenOracle::onReset);
+    onTap("listen_oracl_panel", &CUiListenOracle::onDisppearListenInfor);
     onReset();
 }
 
@@ -123,6 +125,11 @@ void CUiListenOracle::onUpdataListenNodeInfor() {
 
 Widget& CUiListenOracle::siteWidget(int site) const {
     return at(format("hero_%d", site));
+}
+
+/// A tap beside the sites closes the info panel.
+void CUiListenOracle::onDisppearListenInfor() {
+    onReset();
 }
 
 void CUiListenOracle::onReset() {

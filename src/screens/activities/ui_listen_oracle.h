@@ -19,6 +19,7 @@ public:
 private:
     Widget& siteWidget(int site) const;
     void onReset();
+    void onDisppearListenInfor();
     void onUpdataListenNode(int site);
     void select(int site);
     void onSetListenHeroInfor(int site);

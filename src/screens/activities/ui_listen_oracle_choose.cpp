@@ -31,7 +31,7 @@ bool isFree(const ItemView& card) {
 CUiListenOracleChoose::CUiListenOracleChoose(const std::string& layout)
     : CWidget(layout),
       mListViewHero(bindList("list_view", "layouts/listen_oracle_add_hero_node.json", kRowSpacing,
-                             &CUiListenOracleChoose::drawRow)) {
+                             &CUiListenOracleChoose::onHeroListEvent)) {
     onRowToggle(mListViewHero, "choose", &CUiListenOracleChoose::onChangeHero);
     onTap("enter_panel", &CUiListenOracleChoose::onEnter);
     onTap("back_panel", openActivity, ActiveType::Liseten);
@@ -45,7 +45,7 @@ void CUiListenOracleChoose::onUpdataHeroList(int site) {
     mListViewHero.initChildWithDataLength(static_cast<int>(mAllHero.size()), true);
 }
 
-void CUiListenOracleChoose::drawRow(Widget& row, int index) {
+void CUiListenOracleChoose::onHeroListEvent(Widget& row, int index) {
     const ItemView card = bag(ItemType::Card).at(mAllHero.at(static_cast<std::size_t>(index)));
     const settings::ItemRow& hero = rowOf(card);
     row.at("image").setImage(hero.icon);

@@ -19,7 +19,7 @@ public:
     void onChangeListenHeroRet();
 
 private:
-    void drawRow(Widget& row, int index);
+    void onHeroListEvent(Widget& row, int index);
     void drawConfirmButton();
     void onChangeHero(int index, bool checked);
     void onEnter();

@@ -38,6 +38,10 @@ int today() {
     return platform::clock::localTime().day;
 }
 
+int monthOf(const platform::clock::LocalTime& time) {
+    return time.year * 12 + time.month;
+}
+
 std::string boxName(int box) {
     return format("prop_%d", box * sign_in::kDaysPerBox);
 }
@@ -76,13 +80,28 @@ CUiNote::CUiNote(const std::string& layout)
     onTap("note_mend.top_up", &CUiNote::onTop_up);
     onTap("note_mend.exit", &CUiNote::onCloseMsgBox);
     onCloseMsgBox();
+    InitNote();
 }
 
 void CUiNote::enter(const std::string&, const std::string&) {
     const SignInfoView signs = player().signInfo();
     mNoteInfo = SignInfoView(signs ? signs.value().clone() : Value::table());
-    InitNote();
+    const platform::clock::LocalTime now = platform::clock::localTime();
+    mMonthDays = sign_in::monthLength(now.year, now.month);
+    if (now.day != mNowDay || monthOf(now) != mNowMonth || player().id() != mPlayerId)
+        InitNote();
     onUpdataNote();
+}
+
+void CUiNote::clear() {
+    mNoteDays = 1;
+    mNowDay = 0;
+    mNowMonth = 0;
+    mPlayerId = 0;
+    mMonthDays = 0;
+    mFirstCell = 1;
+    mNoteInfo = SignInfoView(Value::table());
+    InitNote();
 }
 
 void CUiNote::InitNote() {
@@ -91,10 +110,19 @@ void CUiNote::InitNote() {
     at("month").setNumber(now.month);
     at("day").setNumber(now.day);
     at("tips").setText(SignDay.DayPrize.tips);
+    mNowDay = now.day;
+    mNowMonth = monthOf(now);
+    mPlayerId = player().id();
 
     const auto first = platform::clock::toUnixTime({.year = now.year, .month = now.month});
     mFirstCell = platform::clock::localTime(first).wday;
     mMonthDays = sign_in::monthLength(now.year, now.month);
+    for (int number = 1; number <= kCells; ++number) {
+        const int day = number - mFirstCell + 1;
+        Widget& cell = at(format("cell_%d", number));
+        cell.setVisible(day >= 1 && day <= mMonthDays);
+        cell.at(format("day_%d_icon", number)).setVisible(false);
+    }
 }
 
 void CUiNote::onUpdataNote() {
@@ -108,7 +136,6 @@ void CUiNote::onUpdataNote() {
     for (int number = 1; number <= kCells; ++number) {
         const int day = number - mFirstCell + 1;
         Widget& cell = at(format("cell_%d", number));
-        cell.setVisible(day >= 1 && day <= mMonthDays);
         Widget& label = cell.at(format("day_%d", number));
         label.setNumber(day);
         label.setVisible(!signedDays.get(day));

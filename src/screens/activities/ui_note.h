@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "interface/widget.h"
@@ -14,6 +15,8 @@ public:
     explicit CUiNote(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    /// Forgets the month, the player and the marks that it has shown, and builds the grid afresh.
+    void clear();
 
 private:
     void InitNote();
@@ -36,11 +39,16 @@ private:
     engine::Node& mSignButHint;
     /// The make-up signs chosen.
     int mNoteDays = 1;
+    /// The day of the month and the player for which the grid was built; the month too, since
+    /// the same day of another month needs another grid.
+    int mNowDay = 0;
+    int mNowMonth = 0;
+    std::int64_t mPlayerId = 0;
     int mMonthDays = 0;
     /// The grid cell of the 1st of the month.
     int mFirstCell = 1;
     /// The screen's own copy of the record, taken when it is entered.
-    SignInfoView mNoteInfo;
+    SignInfoView mNoteInfo{Value::table()};
 };
 
 } // namespace qz

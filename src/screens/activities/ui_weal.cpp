@@ -6,6 +6,7 @@
 #include "interface/gift_bag.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
+#include "interface/zorder.h"
 #include "network/network_mgr.h"
 #include "rules/common_fun.h"
 #include "rules/daily_chances.h"
@@ -81,7 +82,8 @@ void CUiWeal::process(double) {
         anyBag = anyBag || hasBag;
         const bool glows = tab == Tab::Sign ? !daily_chances::hasSignedToday() : hasBag;
         if (Widget* slot = mTopView.slotShowing(index))
-            activity_header::drawMarks(slot->at("image"), glows, tab == mCurState);
+            activity_header::drawMarks(slot->at("image"), glows, tab == mCurState,
+                                       zorder::EffectLayer1);
     }
     if (const WealInfoView weal = player().wealInfo())
         weal.setIsWealGet(anyBag);

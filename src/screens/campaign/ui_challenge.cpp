@@ -414,13 +414,17 @@ void CUiChallenge::onStar(int number, int earned) {
     const bool isLit = number <= earned;
     const double scale = kStarScales[number - 1];
     Widget& star = at(format("stars.star_%d", number));
-    star.setImage(isLit ? "ui/star_big.png" : "ui/star_big_empty.png");
+    star.setImage(starImage(isLit));
     star.setVisible(true);
     star.setScale(2 * scale);
     star.run(engine::sequence(engine::scaleTo(kStarPopTime, scale),
                               engine::call([=, this] { onStar(number + 1, earned); })));
     if (isLit)
-        sound::playEffect(global::SoundEffect.star);
+        onPlayStarSound();
+}
+
+void CUiChallenge::onPlayStarSound() {
+    sound::playEffect(global::SoundEffect.star);
 }
 
 // Leaving

@@ -53,6 +53,7 @@ private:
     void onLanded();
     void onArrived(const settings::RaidRow& stage);
     void onStar(int number, int earned);
+    void onPlayStarSound();
     void onCombat();
     void startBattle(int raidId);
     void onExploreBack();

@@ -156,6 +156,7 @@ void CUiConquer::showLaunch() {
     at("byconquer_view").setVisible(false);
     at("button_panel_Clone").setVisible(false);
     layout_mgr::hide("main");
+    layout_mgr::hide("active");
 }
 
 void CUiConquer::onConquer() {
@@ -182,8 +183,6 @@ void CUiConquer::onQuestMatchPlayer(const RivalView& opponent) {
 }
 
 void CUiConquer::startBattle() {
-    // Only now, since the rushing head is part of the hub.
-    layout_mgr::hide("active");
     ui_conquer::setFightState(true);
     if (network_mgr::send("CS_SlaveFight"))
         mRequest.engage([this] { onConquerInit(); });

@@ -1,6 +1,9 @@
+#include "engine/animation.h"
 #include "interface/layout_mgr.h"
+#include "interface/zorder.h"
 #include "rules/money_tree.h"
 #include "screens/activities/ui_active.h"
+#include "screens/activities/ui_note.h"
 #include "settings/worm_tables.h"
 #include "support/client_test.h"
 
@@ -25,17 +28,45 @@ TEST(MoneyTree, RoundsSilverUpAndGradesShakes) {
 }
 
 TEST_F(Activities, TheChosenIconKeepsItsRingThroughRefreshes) {
+    constexpr int kGlowTag = 999;
     constexpr int kRingTag = 1000;
     play(kSignIn);
     openActivity(ActiveType::Liseten);
     auto& hub = layout_mgr::get<CUiActive>();
+    int glows = 0;
     for (int refresh = 0; refresh < 2; ++refresh) {
         hub.updataActive();
         for (const Widget* slot : hub.at<ListView>("header.list_view").slots()) {
             EXPECT_EQ(slot->at("image").childByTag(kRingTag) != nullptr,
                       slot->index() == toInt(ActiveType::Liseten));
+            // The glows of the hub lie with the rings; the welfare tabs raise theirs.
+            if (const auto* glow = slot->at("image").childByTag(kGlowTag)) {
+                EXPECT_EQ(glow->z(), zorder::EffectLayer0);
+                ++glows;
+            }
         }
     }
+    EXPECT_GT(glows, 0);
+}
+
+TEST_F(Activities, AListeningHeroPlaysTheEffectOfItsQuality) {
+    constexpr int kQualityEffectTag = 1;
+    play(kSignIn);
+    openActivity(ActiveType::Liseten);
+    play(R"(tap hero_1/listen
+            tap btn1
+            tap listen_oracle_choose/list_view[12]/choose
+            tap enter_panel
+            expect state active
+            tap hero_1/listen
+            expect visible hero_1/stop)");
+    const auto* effect = dynamic_cast<const engine::Animation*>(layout_mgr::get<CUiActive>()
+                                                                    .returnActive(3)
+                                                                    .at("hero_1.image")
+                                                                    .childByTag(kQualityEffectTag));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->section(), "effect");
+    EXPECT_TRUE(effect->isPlaying());
 }
 
 TEST_F(Activities, TooFewOpponentsAreReportedAndLeadBack) {
@@ -118,18 +149,44 @@ TEST_F(Activities, AWormHoleAboveTheLevelIsRefusedByTapAndByShake) {
             expect nothing sent)");
 }
 
-TEST_F(Activities, BombsRunAtTheSamePaceOnAnyDisplay) {
+TEST_F(Activities, TheGameClocksCountFramesWhateverTheirLength) {
     play(kSignIn);
-    for (const int rate : {30, 144}) {
-        play("open active \n open def_bomb");
-        const auto framesLeft = [&bomb = layout_mgr::get("def_bomb")->at("bomb_1")] {
-            return std::stoi(bomb.at("second").text()) * 60 + std::stoi(bomb.at("point").text());
-        };
+    play("open active \n open def_bomb");
+    const Widget& bomb = layout_mgr::get("def_bomb")->at("bomb_1");
+    const auto framesLeft = [&bomb] {
+        return std::stoi(bomb.at("second").text()) * 60 + std::stoi(bomb.at("point").text());
+    };
+    for (const double frame : {1.0 / 30, 1.0 / 144}) {
         const int before = framesLeft();
-        for (int frame = 0; frame < rate; ++frame)
-            mGame.client().step(1.0 / rate);
-        EXPECT_NEAR(before - framesLeft(), 60, 1) << rate;
+        for (int step = 0; step < 20; ++step)
+            mGame.client().step(frame);
+        EXPECT_EQ(before - framesLeft(), 20) << frame;
     }
+    play(R"(open hit_susliks
+            expect label hit_susliks/second 19
+            expect label hit_susliks/ssss 60
+            wait 4.2)");
+    const Widget& field = *layout_mgr::get("hit_susliks");
+    // The boss-hit label is drawn in the field, over the animals.
+    EXPECT_EQ(field.at("hit_boss_time").parent(), &field.at("hit_susliks_panel"));
+    EXPECT_EQ(field.at("hit_boss_time").z(), zorder::EffectLayer1);
+    const Widget& frames = field.at("ssss");
+    const int before = std::stoi(frames.text());
+    for (int step = 0; step < 5; ++step)
+        mGame.client().step(0.1);
+    EXPECT_EQ(before - std::stoi(frames.text()), 5);
+}
+
+TEST_F(Activities, AClearedCalendarForgetsItsMarksUntilItIsEnteredAgain) {
+    play(kSignIn);
+    play(R"(open note
+            tap note/head.note
+            expect visible note/day_18_icon)");
+    layout_mgr::get<CUiNote>().clear();
+    play(R"(expect hidden note/day_18_icon
+            open home
+            open note
+            expect visible note/day_18_icon)");
 }
 
 TEST_F(Activities, TheTreasureCardThatAReplyNamesTurnsOnceInASecond) {
