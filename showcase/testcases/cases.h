@@ -29,6 +29,10 @@ CaseScene test();
 namespace test_particles {
 CaseScene test();
 }
+/// The template of a new case, which the menu does not list.
+namespace test_xxxx {
+CaseScene test();
+}
 namespace test_ui_combat {
 CaseScene test();
 }
@@ -36,7 +40,7 @@ namespace test_ui_result {
 CaseScene test();
 }
 
-/// A scene that holds only a grey background, for a new case to start from.
+/// A scene that holds only a grey background, for a new case to start from (see test_xxxx).
 class GreyScene : public engine::Node {
 public:
     GreyScene();

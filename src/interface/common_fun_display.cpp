@@ -88,6 +88,11 @@ Animation& playEffectOnce(engine::Node& parent, std::string_view samPath, engine
         if (onEnd)
             onEnd();
     });
+    return playOnce(std::move(animation), parent, position, z);
+}
+
+Animation& playOnce(engine::Owned<Animation> animation, engine::Node& parent, engine::Vec2 position,
+                    int z) {
     return start(std::move(animation), parent, position, z, Animation::Playback::Once);
 }
 

@@ -30,6 +30,9 @@ engine::Owned<engine::Animation> getFlashAnim(std::string_view samPath, bool con
 /// Adds an animation that repeats its section "effect" from now on.
 engine::Animation& addLoopingEffect(engine::Node& parent, std::string_view samPath,
                                     engine::Vec2 position, int z = 0);
+/// Adds `animation` under `parent` and plays its section "effect" once.
+engine::Animation& playOnce(engine::Owned<engine::Animation> animation, engine::Node& parent,
+                            engine::Vec2 position, int z = 0);
 /// Adds an animation that plays its section "effect" once, removes itself and calls `onEnd`.
 engine::Animation& playEffectOnce(engine::Node& parent, std::string_view samPath,
                                   engine::Vec2 position, int z = 0,

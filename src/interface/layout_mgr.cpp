@@ -7,6 +7,7 @@
 #include "base/import.h"
 #include "base/log.h"
 #include "base/storage.h"
+#include "core/console.h"
 #include "core/trap.h"
 #include "engine/action.h"
 #include "interface/controls/novice_guide.h"
@@ -147,7 +148,7 @@ engine::Handle<CWidget> performSwitch(const std::string& next) {
     else
         sound::audio().stopMusic();
     hideScreensOutside(row);
-    log::info("switched %s", next);
+    core::print("switched " + next);
     return entered;
 }
 
@@ -325,10 +326,10 @@ void dump() {
     double total = 0;
     for (const auto& [name, seconds] : times) {
         const std::string padding(longestName - name.size(), ' ');
-        log::info(" >> %s%s - 加载时间 %.3f 秒", name, padding, seconds);
+        core::print(format(" >> %s%s - 加载时间 %.3f 秒", name, padding, seconds));
         total += seconds;
     }
-    log::info("加载所有界面总计消耗时间 %.3f 秒", total);
+    core::print(format("加载所有界面总计消耗时间 %.3f 秒", total));
 }
 
 CWidget& detail::get(const std::type_info& type) {

@@ -209,5 +209,17 @@ TEST_F(LayoutMgr, PreloadingBuildsOneHiddenScreenAtATime) {
     EXPECT_THAT(script->bars, ElementsAre(0.5, 1, 7));
 }
 
+TEST_F(LayoutMgr, TheConsoleHearsOfEachSwitchAndOfTheBuildingTimes) {
+    testing::internal::CaptureStdout();
+    visit({"a", "c"});
+    layout_mgr::dump();
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(console, testing::StartsWith("switched a\nswitched c\n"));
+    EXPECT_THAT(console, testing::ContainsRegex(" >> a   - 加载时间 [0-9]+\\.[0-9]{3} 秒\n"));
+    EXPECT_THAT(console, testing::ContainsRegex(" >> bar - 加载时间 "));
+    EXPECT_THAT(console, testing::EndsWith(" 秒\n"));
+    EXPECT_THAT(console, testing::HasSubstr("加载所有界面总计消耗时间 "));
+}
+
 } // namespace
 } // namespace qz

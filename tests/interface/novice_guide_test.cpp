@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "base/data_mgr.h"
+#include "engine/shapes.h"
+#include "interface/controls/guide_overlay.h"
 #include "interface/gift_bag.h"
 #include "interface/message.h"
 #include "network/framing.h"
 #include "network/network_mgr.h"
 #include "platform/profile.h"
+#include "platform/window.h"
 #include "rules/global.h"
 #include "rules/records/player.h"
 #include "settings/settings.h"
@@ -155,6 +158,21 @@ TEST_F(Guide, OnlyTheLitRegionTakesTouches) {
     EXPECT_TRUE(barsTakeTouches());
     EXPECT_TRUE(player().novice().get(1));
     EXPECT_THAT(record->saves, ElementsAre("{1=true}"));
+}
+
+TEST_F(Guide, AStepWaitsWithItsRegionForATargetOutOfSight) {
+    control("left").setVisible(false);
+    play("1,0,-1,,\n", "Touch", "1,home.left\n");
+    wait(kPause);
+    tap("right");
+    tap("left");
+    EXPECT_TRUE(novice_guide::running());
+    EXPECT_THAT(record->taps, IsEmpty());
+
+    control("left").setVisible(true);
+    tap("left");
+    EXPECT_THAT(record->taps, ElementsAre("left"));
+    EXPECT_TRUE(novice_guide::isGuided(1));
 }
 
 TEST_F(Guide, StepsWaitForTheirDelayAndForATap) {
@@ -317,7 +335,7 @@ TEST_F(Guide, AListUnderTheLitLayerIsNotFilled) {
     EXPECT_THAT(filled, ElementsAre(0, 1)) << "refused rows are asked for again";
 }
 
-TEST_F(Guide, PopupsOverAGuideCanBeClosed) {
+TEST_F(Guide, OnlyPopupsOverTheGuidesLayerCanBeClosed) {
     play("1,0,-1,,\n", "Touch", "1,home.left\n");
     message::show("", "甲", "ok");
     gift_bag::show({}, global::giftFont.mailGift[1]);
@@ -325,7 +343,8 @@ TEST_F(Guide, PopupsOverAGuideCanBeClosed) {
         wait(kPause);
         tap(button);
     }
-    EXPECT_THAT(all_message_box::getAllMessage(), IsEmpty());
+    EXPECT_EQ(all_message_box::getAllMessage().size(), 1u)
+        << "the reward popup, on the guide's own layer, stays";
     EXPECT_TRUE(novice_guide::running());
 }
 
@@ -342,6 +361,40 @@ TEST_F(Guide, OnlyAShakeStepLetsAShakeThrough) {
     EXPECT_THAT(mShakes, ElementsAre(3));
     EXPECT_THAT(record->taps, IsEmpty());
     EXPECT_TRUE(novice_guide::isGuided(1));
+}
+
+/// The window comes first, so that its context outlives the director.
+struct Offscreen {
+    platform::Window window{{.offscreen = true}};
+};
+
+struct Dimming : Offscreen, test::StageTest {};
+
+TEST_F(Dimming, FourPiecesBorderTheLitRectangleAndLeaveTheWindowsEdges) {
+    scene::instance().add<engine::ColorLayer>(engine::kWhite);
+    auto& overlay = novice_guide::GuideOverlay::create();
+    overlay.setVisible(true);
+    overlay.drawBackground({100, 200, 50, 40});
+
+    // At twice the design size a pixel is half a unit wide, so an edge is seen to the half unit.
+    const engine::Bitmap shot = mDirector.screenshot(1280, 1920);
+    constexpr int kLit = 255;
+    constexpr int kDim = 153;
+    const struct {
+        double x;
+        double y;
+        int red;
+    } probes[] = {
+        {125, 220, kLit},    {100.25, 220, kLit}, {99.75, 220, kDim},  {149.75, 220, kLit},
+        {150.25, 220, kDim}, {125, 239.75, kLit}, {125, 240.25, kDim}, {125, 199.75, kDim},
+        {100.5, 300, kLit},  {101.25, 300, kDim}, {148.75, 100, kDim}, {149.5, 100, kLit},
+        {0.25, 500, kLit},   {320, 0.25, kLit},   {1.25, 1.25, kDim},
+    };
+    for (const auto& [x, y, red] : probes) {
+        const auto pixel =
+            shot.at(static_cast<int>(2 * x), shot.height - 1 - static_cast<int>(2 * y));
+        EXPECT_NEAR(pixel.r, red, 2) << x << ", " << y;
+    }
 }
 
 using Shake = Guide;

@@ -7,6 +7,8 @@
 #include "base/tick_mgr.h"
 #include "core/trap.h"
 #include "engine/widgets/controls.h"
+#include "interface/common_fun_display.h"
+#include "interface/controls/motion_clip_node.h"
 #include "interface/controls/rich_text_view.h"
 #include "interface/controls/table_view.h"
 #include "interface/controls/ui_helper.h"
@@ -40,7 +42,7 @@ struct ScreenTest : testing::Test, test::WidgetStage {
             {"Button": "ok", "rect": [400, 0, 100, 100]},
             {"CheckBox": "tab${i}", "rect": [400, 200, 50, 50], "repeat": 2, "step": [60, 0]},
             {"Input": "text", "rect": [100, 600, 200, 50]},
-            {"Panel": "board", "rect": [100, 800, 100, 50]}]})");
+            {"Panel": "board", "rect": [100, 800, 100, 50], "z": 2}]})");
         writeAsset("layouts/row.json", R"({"Panel": "", "size": [300, 100], "children": [
             {"Label": "name"}, {"List": "inner", "rect": [0, 0, 10, 10], "touch": false}]})");
     }
@@ -149,6 +151,15 @@ TEST_F(ScreenTest, AListTakesItsPlaceholdersPlaceAndReportsTheTappedIndex) {
     const ListView& inner = ui_helper::createListView(
         screen.at("list.slot_2"), "inner", "layouts/row.json", 0, Direction::Vertical, 10);
     EXPECT_EQ(inner.slots().back()->name(), "slot_2_10");
+
+    writeAsset("layouts/pieces.json", R"({"Panel": "", "children": [
+        {"Panel": "a", "size": [60, 50]}, {"Panel": "b", "size": [60, 50]}]})");
+    ListView& named = ui_helper::createListView(screen, "board", "layouts/pieces.json", 10,
+                                                Direction::Vertical, 0, {"a", "b"});
+    named.initChildWithDataLength(2);
+    EXPECT_EQ(named.slots().back()->name(), "slot_b");
+    EXPECT_EQ(named.slots().back()->worldBounds(), engine::Rect(100, 740, 60, 50))
+        << "placed by its centre at half its width, against the left edge";
 }
 
 TEST_F(ScreenTest, AnEditBoxLandsOnItsPlaceholder) {
@@ -170,6 +181,9 @@ TEST_F(ScreenTest, RichTextIsMeasuredAtOnce) {
     CRichTextView block(board);
     block.setRTFString(markup);
     EXPECT_LE(block.getContentSize().width, 100);
+    EXPECT_EQ(block.view().direction(), Direction::Vertical);
+    EXPECT_EQ(block.view().z(), 2);
+    EXPECT_EQ(block.view().touchPriority(), -2);
 
     block.destroy();
     block.setRTFString(markup);
@@ -201,6 +215,29 @@ TEST_F(ScreenTest, ATableReusesTheCellsThatLeaveTheView) {
     tap({10, 40});
     EXPECT_EQ(table.touched, 1);
     EXPECT_EQ(table.made, 4);
+}
+
+TEST_F(ScreenTest, AnAnimationNodeIsRegisteredForItsLifeAndOneThatPlaysOnceGoesAtItsEnd) {
+    writeAsset("fx/a.sam", R"({"size": [10, 10], "sections": {"effect": {"duration": 0.5}}})");
+    std::vector<std::string> ends;
+    const CMotionClipNode::Listener listener{
+        .onAnimSectionEnd = [&](CMotionClipNode& sender, const std::string& label) {
+            ends.push_back(std::to_string(sender.id()) + " " + label + " " + sender.path());
+        }};
+    auto& kept = scene::instance().add<CMotionClipNode>("fx/a.sam", 7, listener);
+    kept.play("effect");
+    bool ended = false;
+    common_fun::playOnce(motion_clip_node::effectOnce("fx/a.sam", [&] { ended = true; }),
+                         scene::instance(), {});
+    EXPECT_EQ(motion_clip_node::registered(), 2u);
+
+    advance(0.6);
+    EXPECT_THAT(ends, ElementsAre("7 effect fx/a.sam"));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(motion_clip_node::registered(), 1u);
+    kept.remove();
+    advance(kFrame);
+    EXPECT_EQ(motion_clip_node::registered(), 0u);
 }
 
 } // namespace

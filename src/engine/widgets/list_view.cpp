@@ -110,9 +110,9 @@ void ListView::arrangeSlots() {
 void ListView::place(Widget& slot, int index) const {
     const Rect now = slot.bounds();
     const double start = static_cast<double>(index) * pitch() - scrolled();
-    const Vec2 corner =
-        isVertical() ? Vec2{(size().width - now.width) / 2, size().height - now.height - start}
-                     : Vec2{start, (size().height - now.height) / 2};
+    const Vec2 corner = isVertical() ? Vec2{mCentredAcross ? (size().width - now.width) / 2 : 0,
+                                            size().height - now.height - start}
+                                     : Vec2{start, (size().height - now.height) / 2};
     slot.setPosition(slot.position() + corner - now.origin());
 }
 

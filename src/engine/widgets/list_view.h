@@ -16,6 +16,8 @@ public:
     ListView(Size size, Direction direction, double spacing);
 
     Widget& addSlot(Owned<Widget> slot);
+    /// Slots lie across the middle of the list, or else against its left edge (vertical lists).
+    void setSlotsCentredAcross(bool centred) { mCentredAcross = centred; }
     std::vector<Widget*> slots() const;
     /// The slot that shows this data index now, if any.
     Widget* slotShowing(int index) const;
@@ -66,6 +68,7 @@ private:
     std::optional<bool> mAnswer;
     bool mAwaitsAnswers = false;
     bool mArranging = false;
+    bool mCentredAcross = true;
 };
 
 } // namespace qz::engine

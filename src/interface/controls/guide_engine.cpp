@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "base/tick_mgr.h"
 #include "core/trap.h"
-#include "engine/widgets/input_router.h"
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "platform/clock.h"
@@ -143,11 +142,6 @@ bool CNoviceGuide::drawRegions(const Step& step) {
     const auto touchUp = resolveRegion(step.touchup);
     if (!highlight || !touch || !touchUp)
         return false;
-    // Nothing but a touch on that control would end the step.
-    if (touch->widget && engine::visibleBounds(*touch->widget).empty()) {
-        log::info("The guide gives way, since %s is out of sight", step.touch);
-        return false;
-    }
 
     mRun.region = *touch;
     mRun.regionUp = *touchUp;

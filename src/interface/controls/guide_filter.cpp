@@ -77,14 +77,10 @@ bool CNoviceGuide::passes(WidgetEvent event, Widget& control) {
     return !mOverlay->isVisible();
 }
 
-/// A popup over the guide must stay usable: nothing else could close it.
+/// A message box or prompt over the guide stays usable. Popups on the guide's own layer don't.
 bool CNoviceGuide::liesAboveOverlay(const Widget& control) const {
     const auto layers = mOverlay->parent()->children();
     const auto above = std::find(layers.begin(), layers.end(), mOverlay.get()) + 1;
-    const auto holdsControl = [&](const engine::Node* layer) { return control.isWithin(*layer); };
-    if (std::any_of(above, layers.end(), holdsControl))
-        return true;
-
     if (std::none_of(above, layers.end(), [](const auto* layer) { return layer->isVisible(); }))
         return false;
     for (const Widget* widget = &control; widget; widget = widget->parentWidget()) {

@@ -10,8 +10,6 @@ namespace qz::novice_guide {
 namespace {
 
 constexpr engine::Color kDimming{0, 0, 0, 102};
-/// Each dimmed piece has a rim of this width, which closes the seams between the pieces.
-constexpr float kRim = 0.5;
 constexpr double kLeftBubbleX = 180;
 constexpr double kRightBubbleX = 460;
 constexpr int kNoRotation = -1;
@@ -38,9 +36,7 @@ GuideOverlay::GuideOverlay() : mBackground(add<engine::DrawNode>()) {
 void GuideOverlay::drawBackground(const engine::Rect& lit) {
     const auto dim = [this](float left, float bottom, float right, float top) {
         if (right > left && top > bottom)
-            mBackground.addRect(
-                {left - kRim, bottom - kRim, right - left + 2 * kRim, top - bottom + 2 * kRim},
-                kDimming);
+            mBackground.addRect({left, bottom, right - left, top - bottom}, kDimming);
     };
     const auto [width, height] = engine::kDesignSize;
     mBackground.clear();

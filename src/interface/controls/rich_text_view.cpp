@@ -2,10 +2,15 @@
 
 namespace qz {
 
-CRichTextView::CRichTextView(engine::Widget& widget, const RichTextSetting& setting)
+CRichTextView::CRichTextView(engine::Widget& widget)
     : mMainView(widget.add<engine::RichText>(widget.size())) {
     mMainView->setTouchEnabled(widget.isTouchEnabled());
     mMainView->setZ(widget.z());
+    mMainView->setTouchPriority(-widget.z());
+}
+
+CRichTextView::CRichTextView(engine::Widget& widget, const RichTextSetting& setting)
+    : CRichTextView(widget) {
     mMainView->setDirection(setting.dir);
     if (setting.page_color)
         mMainView->setPageColor(*setting.page_color);

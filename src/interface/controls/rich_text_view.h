@@ -4,6 +4,7 @@
 
 namespace qz {
 
+/// A setting whose direction is not given is vertical.
 struct RichTextSetting {
     /// Applied only when all four are given.
     struct Margins {
@@ -24,7 +25,9 @@ struct RichTextSetting {
 /// which owns the view. Once the view is gone, setting content does nothing.
 class CRichTextView {
 public:
-    explicit CRichTextView(engine::Widget& widget, const RichTextSetting& setting = {});
+    /// Without a setting the view keeps its own direction, colours and spacing.
+    explicit CRichTextView(engine::Widget& widget);
+    CRichTextView(engine::Widget& widget, const RichTextSetting& setting);
 
     /// Replaces the content and scrolls to the top; "" empties the view.
     void setRTFString(std::string_view markup);

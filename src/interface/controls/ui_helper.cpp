@@ -49,6 +49,8 @@ void addNamedChildren(ListView& list, std::string_view layout, const std::string
                       std::vector<std::string> names, int count) {
     if (count > 0)
         names.resize(std::min(names.size(), static_cast<std::size_t>(count)));
+    // Each is placed by its centre at half its width across, so against the left edge.
+    list.setSlotsCentredAcross(false);
     const engine::Owned<Widget> source = loadSlot(layout);
     for (const std::string& name : names) {
         Widget* child = source->childWidget(name);

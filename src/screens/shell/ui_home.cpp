@@ -4,6 +4,7 @@
 #include "base/storage.h"
 #include "base/tick_mgr.h"
 #include "engine/action.h"
+#include "interface/controls/motion_clip_node.h"
 #include "interface/controls/novice_guide.h"
 #include "interface/gates.h"
 #include "interface/layout_mgr.h"
@@ -300,8 +301,8 @@ void CUiHome::onShake() {
     if (!route)
         return;
     tick_mgr::after(0, this, [route] {
-        common_fun::playEffectOnce(scene::instance(), kTransition, engine::kDesignSize.centre(),
-                                   zorder::Notify);
+        common_fun::playOnce(motion_clip_node::effectOnce(kTransition, {}), scene::instance(),
+                             engine::kDesignSize.centre(), zorder::Notify);
         follow(*route);
     });
 }

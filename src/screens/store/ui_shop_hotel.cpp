@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "engine/particles.h"
 #include "interface/common_fun_display.h"
+#include "interface/controls/motion_clip_node.h"
 #include "interface/controls/novice_guide.h"
 #include "interface/countdown.h"
 #include "interface/item_icon.h"
@@ -269,16 +270,19 @@ void CUiShopHotel::stepRoulette(double nowTick) {
     mEndOrder.reset();
     mSummoning = false;
     const FaceView& face = mFaces.at(mOrder);
-    common_fun::playEffectOnce(*face.panel, "images/effect/zhaomu_01/zhaomu_01.sam",
-                               face.img->position(), zorder::EffectLayer3, [this] { reveal(); });
+    common_fun::playOnce(
+        motion_clip_node::effectOnce("images/effect/zhaomu_01/zhaomu_01.sam", [this] { reveal(); }),
+        *face.panel, face.img->position(), zorder::EffectLayer3);
 }
 
 void CUiShopHotel::reveal() {
     const ItemRow& hero = settings::Item.at(mGotCard);
     const char* colour = colourName(hero.quality);
-    engine::Animation& card = common_fun::playEffectOnce(
-        root(), format("images/effect/zhaomu_%s/zhaomu_%s.sam", colour, colour), kRevealPoint,
-        zorder::EffectLayer0, [this] { onRevealed(); });
+    engine::Animation& card =
+        common_fun::playOnce(motion_clip_node::effectOnce(
+                                 format("images/effect/zhaomu_%s/zhaomu_%s.sam", colour, colour),
+                                 [this] { onRevealed(); }),
+                             root(), kRevealPoint, zorder::EffectLayer0);
     card.setName("reveal");
     card.replaceImage(format("images/effect/zhaomu_%s/zhaomu_%s_360x417.png", colour, colour),
                       hero.image);

@@ -1,8 +1,10 @@
 #include "core/format.h"
 #include "core/trap.h"
+#include "engine/shapes.h"
 #include "engine/widgets/input_router.h"
 #include "server/listener.h"
 #include "showcase/chessboard.h"
+#include "showcase/testcases/cases.h"
 #include "support/client_test.h"
 #include "support/engine_fixture.h"
 
@@ -90,6 +92,16 @@ TEST_F(Showcase, ACaseSceneEndsWhenItIsLeft) {
     play(R"(tap test_battle_ation
             tap "MainMenu ")");
     EXPECT_EQ(engine::Node::liveCount(), before);
+}
+
+TEST_F(Showcase, TheTemplateCaseIsAGreyBackgroundOffTheMenu) {
+    const CaseScene scene = test_xxxx::test();
+    ASSERT_EQ(scene.own->childCount(), 1u);
+    const auto* grey = dynamic_cast<const engine::ColorLayer*>(scene.own->children().front());
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->color(), engine::Color(128, 128, 128, 255));
+    for (const Case& listed : listCases(Settings{}))
+        EXPECT_NE(listed.name, "test_xxxx");
 }
 
 TEST_F(Showcase, TheBuilderCaseHearsItsEnvelopeFromTheLocalServer) {

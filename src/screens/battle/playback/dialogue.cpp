@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/widgets/layout_loader.h"
 #include "interface/common_fun_display.h"
+#include "interface/controls/motion_clip_node.h"
 #include "rules/records/player.h"
 
 namespace qz::ui_combat {
@@ -159,7 +160,8 @@ void Dialogue::drawLine(const DramaLine& line) {
 }
 
 void Dialogue::playLineEffect(const std::string& path, Vec2 position, const std::string& music) {
-    mTalk.effects.emplace_back(common_fun::playEffectOnce(mScreen, path, position));
+    mTalk.effects.emplace_back(
+        common_fun::playOnce(motion_clip_node::effectOnce(path, {}), mScreen, position));
     playMusic(music);
 }
 
