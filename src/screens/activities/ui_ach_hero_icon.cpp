@@ -52,11 +52,14 @@ std::vector<int> scenesOf(int world) {
 
 CUiAchHeroIcon::CUiAchHeroIcon(const std::string& layout)
     : CWidget(layout), mListView(bindList("list_view", "layouts/icon_hero_list.json", kRowSpacing,
-                                          &CUiAchHeroIcon::onIconInfo)) {
+                                          &CUiAchHeroIcon::onIconListEvent)),
+      mExplain(loadExplanation(*this)) {
     for (int cell = 1; cell <= kCells; ++cell)
         onRowTap(mListView, format("face_%d", cell), &CUiAchHeroIcon::onTitleFaceInfo, cell);
-    onTabs(kWorldTabs, &CUiAchHeroIcon::onSwitchType);
-    addExplanation(*this, global::IconHeroExplain.text);
+    for (int tab = 0; tab < std::ssize(kWorldTabs); ++tab)
+        onTap(kWorldTabs[static_cast<std::size_t>(tab)], &CUiAchHeroIcon::onType, tab);
+    onTap("explain", &CUiAchHeroIcon::onExplain);
+    onTap(mExplain.at("close_explain"), &CUiAchHeroIcon::onExplainClose);
 }
 
 void CUiAchHeroIcon::enter(const std::string&, const std::string& previous) {
@@ -79,7 +82,6 @@ void CUiAchHeroIcon::onIconHeroInit() {
         at(format("scene_%d.name", world)).setText(settings::ExploreScene.at(world).name);
         at(format("speed_%d.speed_pt", world)).setText(format("+%d", bonus));
     }
-    selectTab(kWorldTabs, 0);
     onSwitchType(0);
 }
 
@@ -99,8 +101,13 @@ bool CUiAchHeroIcon::isComplete(int sceneId) const {
     return countOwned(sceneId) == std::ssize(seriesOf(sceneId));
 }
 
-void CUiAchHeroIcon::onIconInfo(Widget& row, int index) {
-    const int sceneId = mScenes.at(static_cast<std::size_t>(index));
+// The list stores the index on the slot, and asks only for rows that it has.
+void CUiAchHeroIcon::onIconListEvent(Widget& slot, int) {
+    onIconInfo(slot);
+}
+
+void CUiAchHeroIcon::onIconInfo(Widget& row) {
+    const int sceneId = mScenes.at(static_cast<std::size_t>(row.index()));
     const CUiTitle::Entries& series = seriesOf(sceneId);
     const auto size = static_cast<int>(series.size());
     row.at("name").setImage(global::sceneIdImage[sceneId]);
@@ -121,14 +128,33 @@ void CUiAchHeroIcon::onIconInfo(Widget& row, int index) {
     }
 }
 
+void CUiAchHeroIcon::onType(int tab) {
+    onSwitchType(tab);
+}
+
 void CUiAchHeroIcon::onSwitchType(int tab) {
-    mScenes = scenesOf(tab + 1);
+    selectTab(kWorldTabs, tab);
+    mId = tab + 1;
+    mScenes = scenesOf(mId);
+    onHeroListUpdate();
+}
+
+void CUiAchHeroIcon::onHeroListUpdate() {
     mListView.initChildWithDataLength(static_cast<int>(mScenes.size()), true);
 }
 
 void CUiAchHeroIcon::onTitleFaceInfo(int index, int cell) {
     const CUiTitle::Entries& series = seriesOf(mScenes.at(static_cast<std::size_t>(index)));
     hero_info::openPreview(series.at(static_cast<std::size_t>(cell - 1))->id, "ach_hero_icon");
+}
+
+void CUiAchHeroIcon::onExplain() {
+    mExplain.at("content").setText(global::IconHeroExplain.text);
+    mExplain.setVisible(true);
+}
+
+void CUiAchHeroIcon::onExplainClose() {
+    mExplain.setVisible(false);
 }
 
 } // namespace qz

@@ -21,13 +21,22 @@ private:
     int countOwned(int sceneId) const;
     bool isComplete(int sceneId) const;
 
-    void onIconInfo(Widget& row, int index);
+    void onIconListEvent(Widget& slot, int index);
+    void onIconInfo(Widget& slot);
 
     /// The worlds' tabs count from 0.
+    void onType(int tab);
     void onSwitchType(int tab);
+    void onHeroListUpdate();
     void onTitleFaceInfo(int index, int cell);
 
+    void onExplain();
+    void onExplainClose();
+
     ListView& mListView;
+    Widget& mExplain;
+    /// The world shown, from 1.
+    int mId = 1;
     /// The series by scene id, each with its best hero first.
     std::map<int, CUiTitle::Entries> mIconHerolist;
     /// The scene of each row.

@@ -26,18 +26,28 @@ int firstLevelValue(const ItemRow& book) {
 } // namespace
 
 HandbookGrid::HandbookGrid(const std::string& layout, ItemType itemClass,
-                           std::vector<std::string> kindButtons)
+                           std::vector<std::string> kindButtons, ListUpdate listUpdate)
     : CWidget(layout), mItemClass(itemClass), mKindButtons(std::move(kindButtons)),
-      mListView(
-          bindList("list_view", "layouts/icon_list.json", kRowSpacing, &HandbookGrid::onIconInfo)) {
+      mListUpdate(std::move(listUpdate)),
+      mListView(bindList("list_view", "layouts/icon_list.json", kRowSpacing,
+                         &HandbookGrid::onIconListEvent)) {
     for (int cell = 1; cell <= kColumns; ++cell)
         onRowTap(mListView, format("face_%d", cell), &HandbookGrid::onTitleFaceInfo, cell);
-    onTabs(mKindButtons, &HandbookGrid::onSwitchType);
+    for (int tab = 0; tab < std::ssize(mKindButtons); ++tab)
+        onTap(mKindButtons[static_cast<std::size_t>(tab)], &HandbookGrid::onType, tab);
 }
 
-void HandbookGrid::enter(const std::string&, const std::string&) {
-    selectTab(mKindButtons, 0);
-    onSwitchType(0);
+void HandbookGrid::sortKinds() {
+    for (Entries& kind : mKinds)
+        kind.clear();
+    for (const ItemRow* entry : layout_mgr::get<CUiTitle>().entries(mItemClass)) {
+        const int kind = kindOf(*entry);
+        if (kind >= 1 && kind <= std::ssize(mKinds))
+            mKinds[static_cast<std::size_t>(kind - 1)].push_back(entry);
+    }
+    for (Entries& kind : mKinds)
+        std::ranges::stable_sort(
+            kind, [this](const ItemRow* a, const ItemRow* b) { return comesBefore(*a, *b); });
 }
 
 const ItemRow* HandbookGrid::entryAt(int index, int cell) const {
@@ -45,20 +55,31 @@ const ItemRow* HandbookGrid::entryAt(int index, int cell) const {
     return place < mShown.size() ? mShown[place] : nullptr;
 }
 
-void HandbookGrid::onIconInfo(Widget& row, int index) {
+// The list stores the index on the slot, and asks only for rows that it has.
+void HandbookGrid::onIconListEvent(Widget& slot, int) {
+    onIconInfo(slot);
+}
+
+void HandbookGrid::onIconInfo(Widget& slot) {
     for (int cell = 1; cell <= kColumns; ++cell) {
-        const ItemRow* entry = entryAt(index, cell);
-        row.at(format("face_%d", cell)).setVisible(entry != nullptr);
+        const ItemRow* entry = entryAt(slot.index(), cell);
+        slot.at(format("face_%d", cell)).setVisible(entry != nullptr);
         if (entry)
-            layout_mgr::get<CUiTitle>().drawCell(row, cell, *entry);
+            layout_mgr::get<CUiTitle>().drawCell(slot, cell, *entry);
     }
 }
 
+void HandbookGrid::onType(int tab) {
+    onSwitchType(tab);
+}
+
 void HandbookGrid::onSwitchType(int tab) {
-    mShown = layout_mgr::get<CUiTitle>().entries(mItemClass);
-    std::erase_if(mShown, [&](const ItemRow* entry) { return kindOf(*entry) != tab + 1; });
-    std::ranges::stable_sort(
-        mShown, [this](const ItemRow* a, const ItemRow* b) { return comesBefore(*a, *b); });
+    selectTab(mKindButtons, tab);
+    mListUpdate(mKinds.at(static_cast<std::size_t>(tab)));
+}
+
+void HandbookGrid::showList(const Entries& list) {
+    mShown = list;
     const int rows = (static_cast<int>(mShown.size()) + kColumns - 1) / kColumns;
     mListView.initChildWithDataLength(rows, true);
 }
@@ -68,11 +89,35 @@ void HandbookGrid::onTitleFaceInfo(int index, int cell) {
         showDetail(*entry);
 }
 
+void HandbookGrid::dressPopup() {
+    popup().at("enter_image").setImage(global::SureButtonImage.Normal);
+}
+
+void HandbookGrid::onIconinfoClose() {
+    popup().hide();
+}
+
 // Equipment
 
 CUiAchEquipIcon::CUiAchEquipIcon(const std::string& layout)
-    : HandbookGrid(layout, ItemType::Equip, {"kinds.weapon", "kinds.equip", "kinds.charm"}),
-      mPopup(*this, "view") {}
+    : HandbookGrid(layout, ItemType::Equip, {"kinds.weapon", "kinds.equip", "kinds.charm"},
+                   [this](const Entries& list) { onEquipListUpdate(list); }),
+      mPopup(*this, "view", [this] { onIconinfoClose(); }) {
+    dressPopup();
+}
+
+void CUiAchEquipIcon::enter(const std::string&, const std::string&) {
+    onEquipSkillInit();
+}
+
+void CUiAchEquipIcon::onEquipSkillInit() {
+    sortKinds();
+    onSwitchType(0);
+}
+
+void CUiAchEquipIcon::onEquipListUpdate(const Entries& list) {
+    showList(list);
+}
 
 int CUiAchEquipIcon::kindOf(const ItemRow& entry) const {
     return toInt(entry.equipPoint);
@@ -94,8 +139,24 @@ void CUiAchEquipIcon::showDetail(const ItemRow& entry) {
 // Skill books
 
 CUiAchSkillIcon::CUiAchSkillIcon(const std::string& layout)
-    : HandbookGrid(layout, ItemType::Skill, {"kinds.self", "kinds.group", "kinds.monomer"}),
-      mPopup(*this, "view") {}
+    : HandbookGrid(layout, ItemType::Skill, {"kinds.self", "kinds.group", "kinds.monomer"},
+                   [this](const Entries& list) { onSkillListUpdate(list); }),
+      mPopup(*this, "view", [this] { onIconinfoClose(); }) {
+    dressPopup();
+}
+
+void CUiAchSkillIcon::enter(const std::string&, const std::string&) {
+    onIconSkillInit();
+}
+
+void CUiAchSkillIcon::onIconSkillInit() {
+    sortKinds();
+    onSwitchType(0);
+}
+
+void CUiAchSkillIcon::onSkillListUpdate(const Entries& list) {
+    showList(list);
+}
 
 int CUiAchSkillIcon::kindOf(const ItemRow& entry) const {
     return toInt(entry.type);

@@ -50,7 +50,7 @@ CUiTitle::Entries numberedRows(ItemType itemClass) {
 
 CUiTitle::CUiTitle(const std::string& layout) : CWidget(layout) {
     for (const Tab& tab : kTabs) {
-        onTap(tab.button, &CUiTitle::onSwithState, tab.button);
+        onTap(tab.button, &CUiTitle::onIcon, tab.button);
         mEntries[tab.itemClass] = numberedRows(tab.itemClass);
     }
 }
@@ -100,6 +100,10 @@ void CUiTitle::drawCell(Widget& row, int cell, const settings::ItemRow& entry) c
     part("face_becloud").setVisible(!owned);
     if (!owned)
         common_fun::setMissingNameColor(part("name"));
+}
+
+void CUiTitle::onIcon(std::string_view name) {
+    onSwithState(name);
 }
 
 void CUiTitle::onSwithState(std::string_view name) {

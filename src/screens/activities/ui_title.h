@@ -22,6 +22,8 @@ public:
 
     /// Opens the tab "icon_hero", "icon_equip" or "icon_skill".
     void onSwithState(std::string_view name);
+    /// A tap of that tab's button.
+    void onIcon(std::string_view name);
     /// Only shows that tab's button as the selected one.
     void setState(std::string_view name);
 
