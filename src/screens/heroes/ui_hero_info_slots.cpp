@@ -191,8 +191,15 @@ void CUiHeroInfo::onEquipUpGrade() {
     layout_mgr::get<CUiEquipStrengh>().onSetEquipStrenghShow(piece, mCard_id, mLastState);
 }
 
+void CUiHeroInfo::onChangeSkillEquip() {
+    fitting::Candidates candidates = fitting::candidatesFor(bags(), shownCard().lv());
+    mSkillList = std::move(candidates.skills);
+    mEquipList = std::move(candidates.equipment);
+}
+
 void CUiHeroInfo::onRecommend() {
-    for (const fitting::Choice& choice : fitting::autoEquip(bag(ItemType::Card).at(mCard_id)))
+    const ItemView card = bag(ItemType::Card).at(mCard_id);
+    for (const fitting::Choice& choice : fitting::autoEquip(card, {mSkillList, mEquipList}))
         fitting::request(mCard_id, choice);
 }
 

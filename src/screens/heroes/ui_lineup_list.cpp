@@ -1,5 +1,6 @@
 #include "screens/heroes/ui_lineup_list.h"
 
+#include "base/log.h"
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "rules/bag_order.h"
@@ -30,6 +31,7 @@ CUiLineupList::CUiLineupList(const std::string& layout)
 }
 
 void CUiLineupList::Init(int position, std::string lastState) {
+    log::info("初始化");
     mHeroId = position;
     mLastState = std::move(lastState);
     selectTab(kTabs, kAllTab);

@@ -47,6 +47,8 @@ constexpr double kSpinAfterReply = 1;
 constexpr double kSafetyTime = 10;
 constexpr double kGiftNoticeDelay = 1;
 constexpr engine::Vec2 kRevealPoint{320, 480};
+/// Over the faces, and under the particles of the card's quality.
+constexpr int kRevealZ = 2;
 constexpr engine::Vec2 kParticlePoint{320, 530};
 
 /// In the names of the reveal's files. A legend, which is never on offer, borrows the purple one.
@@ -277,7 +279,7 @@ void CUiShopHotel::reveal() {
     const char* colour = colourName(hero.quality);
     engine::Animation& card = common_fun::playEffectOnce(
         root(), format("images/effect/zhaomu_%s/zhaomu_%s.sam", colour, colour), kRevealPoint,
-        zorder::EffectLayer0, [this] { onRevealed(); });
+        kRevealZ, [this] { onRevealed(); });
     card.setName("reveal");
     card.replaceImage(format("images/effect/zhaomu_%s/zhaomu_%s_360x417.png", colour, colour),
                       hero.image);
