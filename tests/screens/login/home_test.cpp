@@ -99,7 +99,8 @@ TEST_F(Home, MarqueeServesTheMostUrgentLineNextForItsPasses) {
             expect text "乙" in main/marquee
             wait until text "丙" in main/marquee within 2
             wait until text "丁" in main/marquee within 5
-            wait until not text "丁" in main/marquee within 5
+            wait 5
+            expect no text "丁" in main/marquee
             expect visible main/message_panel)");
 }
 
