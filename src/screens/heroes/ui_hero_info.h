@@ -69,6 +69,9 @@ private:
     void onLineupinfo(CardEquipPos slot);
     void onEmptySlot(CardEquipPos slot);
     void openChooser();
+    /// The popups' buttons for another item in the slot.
+    void onSkillinforChange();
+    void onEquipinforChange();
     void onGiftSkillUpGrade();
     void onEquipUpGrade();
     /// Takes the auto-equip candidates from the bags as they are now.

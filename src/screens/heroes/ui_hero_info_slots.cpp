@@ -68,8 +68,8 @@ void CUiHeroInfo::bindSlots() {
     onTap(kInnateWidget, &CUiHeroInfo::onInnateSkill);
     for (const CardEquipPos slot : fitting::kSlots)
         onTap(kSlotLooks.at(slot).widget, &CUiHeroInfo::onLineupinfo, slot);
-    onTap(mSkillinfor.at("lineup_change"), &CUiHeroInfo::openChooser);
-    onTap(mEquipinfor.at("lineup_change"), &CUiHeroInfo::openChooser);
+    onTap(mSkillinfor.at("lineup_change"), &CUiHeroInfo::onSkillinforChange);
+    onTap(mEquipinfor.at("lineup_change"), &CUiHeroInfo::onEquipinforChange);
     onTap(mSkillinfor.at("up_grade"), &CUiHeroInfo::onGiftSkillUpGrade);
     onTap(mEquipinfor.at("up_grade"), &CUiHeroInfo::onEquipUpGrade);
 }
@@ -174,6 +174,14 @@ void CUiHeroInfo::openChooser() {
         chooser.onUpdateSkilllist(mCard_id, *mPos);
     else
         chooser.onUpdateEquiplist(mCard_id, *mPos);
+}
+
+void CUiHeroInfo::onSkillinforChange() {
+    openChooser();
+}
+
+void CUiHeroInfo::onEquipinforChange() {
+    openChooser();
 }
 
 void CUiHeroInfo::onGiftSkillUpGrade() {

@@ -24,7 +24,7 @@ constexpr int kAllTab = 0;
 CUiLineupList::CUiLineupList(const std::string& layout)
     : CWidget(layout), mView(bindList("card_panel", "layouts/lineup_list_change.json", kRowSpacing,
                                       &CUiLineupList::updateData)) {
-    onTabs(kTabs, &CUiLineupList::onSwitchType);
+    onTabs(kTabs, &CUiLineupList::onType);
     onRowTap(mView, "change", &CUiLineupList::onSlotChange);
     onRowTap(mView, "hero", &CUiLineupList::onCheckHero);
     onTap("ok", &CUiLineupList::onBtnClicked);
@@ -36,6 +36,10 @@ void CUiLineupList::Init(int position, std::string lastState) {
     mLastState = std::move(lastState);
     selectTab(kTabs, kAllTab);
     onSwitchType(kAllTab);
+}
+
+void CUiLineupList::onType(int tab) {
+    onSwitchType(tab);
 }
 
 void CUiLineupList::onSwitchType(int tab) {
