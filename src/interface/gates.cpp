@@ -9,14 +9,14 @@
 namespace qz {
 
 bool passesLevelGate(int level, std::string_view toast) {
-    if (player().lv() >= level)
+    if (player().reaches(level))
         return true;
     prompt::show(format(toast, level));
     return false;
 }
 
 bool passesFeatureGate(int level, std::string_view featureName) {
-    if (player().lv() >= level)
+    if (player().reaches(level))
         return true;
     prompt::show(format("%s%d级开放，请您尽快提升等级！", featureName, level));
     return false;

@@ -10,7 +10,8 @@
 ///         return;
 namespace qz {
 
-/// Whether the player has reached `level`. If not, `toast` is shown, with the level for its %d.
+/// Whether the player has reached `level`, or has no level yet. If not, `toast` is shown, with the
+/// level for its %d.
 bool passesLevelGate(int level, std::string_view toast);
 /// The same, with the usual toast after the feature's name.
 bool passesFeatureGate(int level, std::string_view featureName);

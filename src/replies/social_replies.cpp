@@ -70,9 +70,11 @@ void inState(std::string_view state, void (Screen::*method)()) {
         (layout_mgr::get<Screen>().*method)();
 }
 
+/// The frame's counters, taken afresh from the records.
 void redrawCounters() {
-    if (CUiFriend::isFriendState(layout_mgr::state()))
-        layout_mgr::get<CUiFriend>().onUpdateFriendAugment();
+    CUiFriend& frame = layout_mgr::get<CUiFriend>();
+    frame.updateFriendInfo();
+    frame.onUpdateFriendAugment();
 }
 
 void toastInGame(std::string_view text) {
@@ -80,16 +82,18 @@ void toastInGame(std::string_view text) {
         prompt::show(text);
 }
 
-void onFriendsChanged() {
+void recountFriends() {
     data_mgr::get("friend_list").set("num", friendList().num());
-    inState("friends", &CUiFriendList::InitFriendList);
-    redrawCounters();
 }
 
 void onQuestFriendsRet(const Value& msg) {
     const Value list = data_mgr::set("friend_list", msg.isTable() ? msg : Value());
     list.set(FriendListView::kInfo, packed(msg[FriendListView::kInfo]));
-    onFriendsChanged();
+    recountFriends();
+    if (layout_mgr::state() == "friends") {
+        layout_mgr::get<CUiFriendList>().InitFriendList();
+        redrawCounters();
+    }
 }
 
 void onSyncFriendOp(const Value& msg) {
@@ -97,7 +101,10 @@ void onSyncFriendOp(const Value& msg) {
     if (change.type == FriendType::Add)
         toastInGame("添加好友成功");
     change.applyTo(friendList().info().ensure(), PlayerSummaryView::kPlayerId);
-    onFriendsChanged();
+    recountFriends();
+    if (CUiFriend::isFriendState(layout_mgr::state()))
+        redrawCounters();
+    inState("friends", &CUiFriendList::InitFriendList);
 }
 
 void onDeleteFriendRet(const Value& msg) {
@@ -107,16 +114,18 @@ void onDeleteFriendRet(const Value& msg) {
 void onAddFriendNumRet(const Value& msg) {
     if (!isOk(msg))
         return onOpResultCode(resultOf(msg));
-    friendList().setMax(FriendListView(msg).max());
-    friendList().setTimes(FriendListView(msg).times());
-    redrawCounters();
+    const FriendListView room(msg);
+    friendList().setMax(room.max());
+    friendList().setTimes(room.times());
+    layout_mgr::get<CUiFriend>().setAugment(room.max(), room.times());
 }
 
 void onGiveSummonTimesRet(const Value& msg) {
     if (!accepted(msg))
         return;
     player().setGiveTimes(PlayerView(msg).giveTimes());
-    redrawCounters();
+    if (layout_mgr::state() == "friends")
+        redrawCounters();
 }
 
 void onQuestFriendsQuestRet(const Value& msg) {
@@ -129,8 +138,10 @@ void onSyncFriendQuestOp(const Value& msg) {
     if (change.type == FriendType::Add)
         toastInGame("收到一个添加好友消息");
     change.applyTo(friendRequests().value(), PlayerSummaryView::kPlayerId);
-    redrawCounters();
-    inState("friend_msg", &CUiFriendMsgList::InitFriendMsgList);
+    if (layout_mgr::state() == "friend_msg") {
+        redrawCounters();
+        layout_mgr::get<CUiFriendMsgList>().InitFriendMsgList();
+    }
 }
 
 void showFoundPlayers(const Value& players) {

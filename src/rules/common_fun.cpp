@@ -210,6 +210,13 @@ NameCheck checkName(const std::string& name, const IsNameTaken& isTaken) {
     return {eopr::Ok};
 }
 
+void seedFromClock() {
+    constexpr std::size_t kSeedDigits = 6;
+    const std::string seconds = std::to_string(platform::clock::now());
+    const std::string reversed(seconds.rbegin(), seconds.rend());
+    platform::random::reseed(std::stoull(reversed.substr(0, kSeedDigits)));
+}
+
 std::string randomName() {
     std::string name;
     for (const global::NameWords& group : GameSet.RandomName) {

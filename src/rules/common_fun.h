@@ -69,6 +69,10 @@ struct NameCheck {
 
 NameCheck checkName(const std::string& name, const IsNameTaken& isTaken = {});
 
+/// Reseeds the random numbers that the whole client shares from the clock's last six digits, the
+/// fastest first. A run that was given a seed keeps it.
+void seedFromClock();
+
 std::string randomName();
 /// A random name that is not taken; nothing, after ERROR lines, when none turns up.
 std::optional<std::string> randomName(const IsNameTaken& isTaken);

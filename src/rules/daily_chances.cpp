@@ -21,7 +21,7 @@ std::vector<SlaveSlotView> slaves() {
 
 bool canShakeMoneyTree() {
     const PlayerView me = player();
-    if (me.has(PlayerView::kLv) && me.lv() < GameSet.ActivePlayerLv.LuckyCharm)
+    if (!me.reaches(GameSet.ActivePlayerLv.LuckyCharm))
         return false;
     if (!me.has(PlayerView::kVip) || !me.has(PlayerView::kGoodMoneyTimes))
         return false;

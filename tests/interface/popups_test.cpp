@@ -254,6 +254,14 @@ TEST_F(Popups, GatesTellWhatIsMissing) {
     EXPECT_EQ(layout_mgr::state(), "shop_purchase");
 }
 
+TEST_F(Popups, WithoutALevelTheGatesAreOpen) {
+    player().erase(PlayerView::kLv);
+    EXPECT_TRUE(passesLevelGate(15, "甲%d"));
+    EXPECT_TRUE(passesFeatureGate(15, "虫洞"));
+    EXPECT_FALSE(shows("甲15"));
+    EXPECT_FALSE(shows("虫洞15级开放，请您尽快提升等级！"));
+}
+
 TEST_F(Popups, RewardsAreListedBestFirstAfterTheTitlePopup) {
     ASSERT_TRUE(settings::init(false, "CL"));
     const auto& hero = firstItem(ItemType::Card, Quality::Purple);

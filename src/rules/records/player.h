@@ -69,6 +69,8 @@ public:
     void setIcon(int number) const { write(kIcon, number); }
     int lv() const { return read(kLv).asInt(); }
     void setLv(int number) const { write(kLv, number); }
+    /// Whether the player is at `level` or above. A level that is not known yet locks nothing.
+    bool reaches(int level) const { return !has(kLv) || lv() >= level; }
     int exp() const { return read(kExp).asInt(); }
     void setExp(int number) const { write(kExp, number); }
     int vip() const { return read(kVip).asInt(); }

@@ -12,8 +12,8 @@ std::vector<int> equipmentFor(CardEquipPos slot) {
     return equipmentFor(bags(), slot);
 }
 
-std::vector<Choice> autoEquip(const ItemView& card) {
-    return autoEquip(bags(), card);
+std::vector<Choice> autoEquip(const ItemView& card, const Candidates& candidates) {
+    return autoEquip(bags(), card, candidates);
 }
 
 void request(int cardKey, const Choice& choice) {

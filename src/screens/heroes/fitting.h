@@ -12,8 +12,8 @@ ItemView fittedItem(const ItemView& card, CardEquipPos slot);
 /// The keys of all equipment of the slot's kind, worn or not, in the chooser's order.
 std::vector<int> equipmentFor(CardEquipPos slot);
 
-/// The best free item for each empty slot of a card that has one, in slot order.
-std::vector<Choice> autoEquip(const ItemView& card);
+/// The first candidate for each empty slot of a card that has one, in slot order.
+std::vector<Choice> autoEquip(const ItemView& card, const Candidates& candidates);
 
 /// Asks the server, which answers with the changed records alone.
 void request(int cardKey, const Choice& choice);

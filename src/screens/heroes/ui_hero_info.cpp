@@ -11,6 +11,7 @@
 #include "rules/global.h"
 #include "rules/heroes.h"
 #include "screens/heroes/hero_stage.h"
+#include "screens/heroes/ui_lineup.h"
 #include "screens/heroes/ui_lineup_list.h"
 #include "settings/growth_tables.h"
 
@@ -82,8 +83,10 @@ void CUiHeroInfo::onUpdataIconHeroInfo(int id, bool isFit, std::string state) {
     begin(Mode::Own, std::move(state));
     mShownId = id;
     mEditing = isFit;
-    if (isFit)
+    if (isFit) {
         mCard_id = id;
+        onChangeSkillEquip();
+    }
     mLineupId = player().lineupInfo().keyOf(id).value_or(0);
     if (layout_mgr::state() != "lineup" && layout_mgr::loaded("lineup"))
         layout_mgr::hide("lineup");
@@ -234,9 +237,14 @@ void CUiHeroInfo::onReturn() {
         layout_mgr::back();
 }
 
+/// For the position that was tapped on the lineup, whichever card the carousel shows now. A card
+/// that a guide opened holds no position there, and is replaced where it stands.
 void CUiHeroInfo::onChange() {
-    if (mLineupId != 0)
-        lineup_list::open(mLineupId, "hero_info");
+    int position = layout_mgr::get<CUiLineup>().heldPosition();
+    if (position == 0)
+        position = mLineupId;
+    if (position != 0)
+        lineup_list::open(position, "hero_info");
 }
 
 namespace hero_info {

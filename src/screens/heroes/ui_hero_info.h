@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interface/widget.h"
 #include "rules/records/lineup_info.h"
@@ -67,8 +69,13 @@ private:
     void onLineupinfo(CardEquipPos slot);
     void onEmptySlot(CardEquipPos slot);
     void openChooser();
+    /// The popups' buttons for another item in the slot.
+    void onSkillinforChange();
+    void onEquipinforChange();
     void onGiftSkillUpGrade();
     void onEquipUpGrade();
+    /// Takes the auto-equip candidates from the bags as they are now.
+    void onChangeSkillEquip();
     void onRecommend();
 
     ItemView shownCard() const;
@@ -93,6 +100,9 @@ private:
     int mLineupId = 0;
     /// The slot touched last; none for the innate skill.
     std::optional<CardEquipPos> mPos;
+    /// The auto-equip candidates, as they were when the card being edited was last shown.
+    std::vector<int> mSkillList;
+    std::map<CardEquipPos, std::vector<int>> mEquipList;
 };
 
 /// Each switches to the state "hero_info" and calls the entry point.

@@ -68,8 +68,8 @@ void CUiHeroInfo::bindSlots() {
     onTap(kInnateWidget, &CUiHeroInfo::onInnateSkill);
     for (const CardEquipPos slot : fitting::kSlots)
         onTap(kSlotLooks.at(slot).widget, &CUiHeroInfo::onLineupinfo, slot);
-    onTap(mSkillinfor.at("lineup_change"), &CUiHeroInfo::openChooser);
-    onTap(mEquipinfor.at("lineup_change"), &CUiHeroInfo::openChooser);
+    onTap(mSkillinfor.at("lineup_change"), &CUiHeroInfo::onSkillinforChange);
+    onTap(mEquipinfor.at("lineup_change"), &CUiHeroInfo::onEquipinforChange);
     onTap(mSkillinfor.at("up_grade"), &CUiHeroInfo::onGiftSkillUpGrade);
     onTap(mEquipinfor.at("up_grade"), &CUiHeroInfo::onEquipUpGrade);
 }
@@ -176,6 +176,14 @@ void CUiHeroInfo::openChooser() {
         chooser.onUpdateEquiplist(mCard_id, *mPos);
 }
 
+void CUiHeroInfo::onSkillinforChange() {
+    openChooser();
+}
+
+void CUiHeroInfo::onEquipinforChange() {
+    openChooser();
+}
+
 void CUiHeroInfo::onGiftSkillUpGrade() {
     layout_mgr::switchState("skill_up_grade");
     auto& upgrade = layout_mgr::get<CUiSkillUpGrade>();
@@ -191,8 +199,15 @@ void CUiHeroInfo::onEquipUpGrade() {
     layout_mgr::get<CUiEquipStrengh>().onSetEquipStrenghShow(piece, mCard_id, mLastState);
 }
 
+void CUiHeroInfo::onChangeSkillEquip() {
+    fitting::Candidates candidates = fitting::candidatesFor(bags(), shownCard().lv());
+    mSkillList = std::move(candidates.skills);
+    mEquipList = std::move(candidates.equipment);
+}
+
 void CUiHeroInfo::onRecommend() {
-    for (const fitting::Choice& choice : fitting::autoEquip(bag(ItemType::Card).at(mCard_id)))
+    const ItemView card = bag(ItemType::Card).at(mCard_id);
+    for (const fitting::Choice& choice : fitting::autoEquip(card, {mSkillList, mEquipList}))
         fitting::request(mCard_id, choice);
 }
 

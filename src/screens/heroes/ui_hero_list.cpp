@@ -47,6 +47,8 @@ CUiHeroList::CUiHeroList(const std::string& layout)
     onRowTap(mListView, "hero", &CUiHeroList::onHeroInfor);
     onRowTap(mListView, "develop", &CUiHeroList::onHeroDevelop);
     onRowTap(mListView, "inherit", &CUiHeroList::onHeroInherit);
+    if (layout_mgr::state() != "hero_list")
+        setVisible(false);
 }
 
 void CUiHeroList::enter(const std::string&, const std::string& previous) {

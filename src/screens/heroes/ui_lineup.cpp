@@ -178,14 +178,17 @@ void CUiLineup::onMove(const Widget& area, const ItemView& card) {
 }
 
 void CUiLineup::onRelease(const Widget& area) {
-    const bool opensDetail = novice_guide::running() ? guideOpensDetail() : isTap(area);
-    if (!opensDetail) {
+    const bool isGuided = novice_guide::running();
+    if (!(isGuided ? guideOpensDetail() : isTap(area))) {
         onMoveEnd();
         return;
     }
-    const int card = player().lineupInfo().get(mCard_id);
+    const int position = mCard_id;
     letGo();
-    hero_info::openOwnCard(card, true, "lineup");
+    // A tap holds the position, for the detail's change button.
+    if (!isGuided)
+        mCard_id = position;
+    hero_info::openOwnCard(player().lineupInfo().get(position), true, "lineup");
 }
 
 void CUiLineup::onMoveEnd() {

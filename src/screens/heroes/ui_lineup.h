@@ -17,6 +17,8 @@ public:
     void enter(const std::string& state, const std::string& previous) override;
     /// Lets go of the held card and shows the lineup of the player record.
     void reset();
+    /// The position that was pressed last, which a tap keeps; 0 for none.
+    int heldPosition() const { return mCard_id; }
 
 private:
     struct Place {

@@ -34,11 +34,11 @@ CUiLineupInfo::CUiLineupInfo(const std::string& layout)
       mEquipview(bindList("equip_view", "layouts/lineup_listinfo.json", kRowSpacing,
                           &CUiLineupInfo::onUpdateEquipinfo)),
       mSkillinfor(*this, "Panel"), mEquipinfor(*this, "Panel") {
-    onTap("ok", layout_mgr::back);
-    onTabs(kTabs, &CUiLineupInfo::onSwitchType);
-    onRowTap(mSkillview, "icon", &CUiLineupInfo::onSkillInfo);
+    onTap("ok", &CUiLineupInfo::onOk);
+    onTabs(kTabs, &CUiLineupInfo::onType);
+    onRowTap(mSkillview, "icon", &CUiLineupInfo::onSlotInfo);
     onRowTap(mSkillview, "change", [this](int index) { onSlotChange(mSkilllist.at(index)); });
-    onRowTap(mEquipview, "icon", &CUiLineupInfo::onEquipInfo);
+    onRowTap(mEquipview, "icon", &CUiLineupInfo::onSlotInfo);
     onRowTap(mEquipview, "change", &CUiLineupInfo::onEquipChange);
 }
 
@@ -67,6 +67,14 @@ void CUiLineupInfo::begin(int card, CardEquipPos slot) {
     at("panel_view.skill").setVisible(showsSkills);
     mEquipview.setVisible(!showsSkills);
     at("panel_view.equip").setVisible(!showsSkills);
+}
+
+void CUiLineupInfo::onOk() {
+    layout_mgr::back();
+}
+
+void CUiLineupInfo::onType(int tab) {
+    onSwitchType(tab);
 }
 
 void CUiLineupInfo::onSwitchType(int tab) {
@@ -105,14 +113,16 @@ void CUiLineupInfo::onUpdateEquipinfo(Widget& row, int index) {
                    "sure_image");
 }
 
-void CUiLineupInfo::onSkillInfo(int index) {
-    const ItemView book = bag(ItemType::Skill).at(mSkilllist.at(index));
-    mSkillinfor.show(book.typeId(), book.lv(), PercentBy::BuffType);
-}
-
-void CUiLineupInfo::onEquipInfo(int index) {
-    const ItemView piece = bag(ItemType::Equip).at(mEquiplist.at(index));
-    mEquipinfor.show(EquipPopup::Facts{piece.typeId(), piece.attr(), piece.speed(), piece.forge()});
+/// Of the list that the slot shows.
+void CUiLineupInfo::onSlotInfo(int index) {
+    if (isSkillSlot(mPos)) {
+        const ItemView book = bag(ItemType::Skill).at(mSkilllist.at(index));
+        mSkillinfor.show(book.typeId(), book.lv(), PercentBy::BuffType);
+    } else {
+        const ItemView piece = bag(ItemType::Equip).at(mEquiplist.at(index));
+        mEquipinfor.show(
+            EquipPopup::Facts{piece.typeId(), piece.attr(), piece.speed(), piece.forge()});
+    }
 }
 
 void CUiLineupInfo::onEquipChange(int index) {

@@ -18,12 +18,13 @@ public:
 
 private:
     void begin(int card, CardEquipPos slot);
+    void onOk();
+    void onType(int tab);
     void onSwitchType(int tab);
     void onUpdateSkillinfo(Widget& row, int index);
     void onUpdateEquipinfo(Widget& row, int index);
 
-    void onSkillInfo(int index);
-    void onEquipInfo(int index);
+    void onSlotInfo(int index);
     void onEquipChange(int index);
     void onSlotChange(int item);
 

@@ -1,5 +1,6 @@
 #include "screens/heroes/ui_lineup_list.h"
 
+#include "base/log.h"
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "rules/bag_order.h"
@@ -23,17 +24,22 @@ constexpr int kAllTab = 0;
 CUiLineupList::CUiLineupList(const std::string& layout)
     : CWidget(layout), mView(bindList("card_panel", "layouts/lineup_list_change.json", kRowSpacing,
                                       &CUiLineupList::updateData)) {
-    onTabs(kTabs, &CUiLineupList::onSwitchType);
+    onTabs(kTabs, &CUiLineupList::onType);
     onRowTap(mView, "change", &CUiLineupList::onSlotChange);
     onRowTap(mView, "hero", &CUiLineupList::onCheckHero);
     onTap("ok", &CUiLineupList::onBtnClicked);
 }
 
 void CUiLineupList::Init(int position, std::string lastState) {
+    log::info("初始化");
     mHeroId = position;
     mLastState = std::move(lastState);
     selectTab(kTabs, kAllTab);
     onSwitchType(kAllTab);
+}
+
+void CUiLineupList::onType(int tab) {
+    onSwitchType(tab);
 }
 
 void CUiLineupList::onSwitchType(int tab) {

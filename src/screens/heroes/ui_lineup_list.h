@@ -17,6 +17,7 @@ public:
     void Init(int position, std::string lastState);
 
 private:
+    void onType(int tab);
     void onSwitchType(int tab);
     void updateData(Widget& row, int index);
 

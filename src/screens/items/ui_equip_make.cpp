@@ -7,7 +7,6 @@
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
 #include "interface/sound.h"
-#include "interface/zorder.h"
 #include "network/network_mgr.h"
 #include "rules/common_fun.h"
 #include "screens/items/bag_list.h"
@@ -75,6 +74,7 @@ void CUiEquipMake::stopResult() {
     mGlow.stop();
     mEquipMakeNode.remove();
     mEquipInfor.hide();
+    mEquipInfor.at("equip").setVisible(true);
 }
 
 void CUiEquipMake::onUpdataEuqipUpGradeInfo(int row) {
@@ -192,22 +192,27 @@ void CUiEquipMake::onUpdataEquipInforPanel() {
     sound::playEffect(global::SoundEffect.succeed);
 }
 
+/// The panel's buttons close its box only: the panel stays, over the menu bar, to carry the piece
+/// to the bag.
 void CUiEquipMake::onEquipInfoClose() {
     mMakeId.reset();
+    mEquipInfor.open();
+    Widget& box = mEquipInfor.at("equip");
+    box.setVisible(false);
+
+    Widget& panel = mEquipInfor.root();
     const settings::ItemRow& product = settings::Item.at(mQuote.productId);
-    // In the menu bar, so that it is drawn over the button that it flies to.
-    CUiMain& menuBar = layout_mgr::get<CUiMain>();
-    auto& picture = menuBar.add<Sprite>(product.icon);
+    auto& picture = panel.add<Sprite>(product.icon);
     picture.add<Sprite>(global::EquipqualityPath[product.quality])
         .setPosition(picture.size().centre());
-    picture.setZ(zorder::Notify);
-    picture.setPosition(menuBar.toLocal(mEquipInfor.at("equip_image").worldPosition()));
+    picture.setZ(box.z());
+    picture.setPosition(panel.toLocal(mEquipInfor.at("equip_back").worldBounds().centre()));
     mEquipMakeNode.remove();
     mEquipMakeNode = picture;
 
-    const Action flight =
-        parallel(scaleTo(kFlightSeconds, kVanishingScale), rotateBy(kFlightSeconds, 720),
-                 moveTo(kFlightSeconds, menuBar.toLocal(menuBar.bagPosition())));
+    const Vec2 bag = panel.toLocal(layout_mgr::get<CUiMain>().bagPosition());
+    const Action flight = parallel(scaleTo(kFlightSeconds, kVanishingScale),
+                                   rotateBy(kFlightSeconds, 720), moveTo(kFlightSeconds, bag));
     picture.run(sequence(flight, hide(), delay(kLandedSeconds),
                          call([] { layout_mgr::switchState("tools_list"); })));
 }

@@ -179,7 +179,8 @@ void CUiEquipUpGradeViewRmb::enter(const std::string&, const std::string&) {
 void CUiEquipUpGradeViewRmb::onUpdataUpGradeViewInfo(int row, int targetId, int price) {
     CUiEquipUpGradeView::onUpdataUpGradeViewInfo(row, targetId);
     mPerfectUpGradeSpend = price;
-    at("rmb_count").setNumber(price);
+    if (settings::Item.contains(targetId))
+        at("rmb_count").setNumber(price);
     drawButtonLook(at("enter_upgrade"), global::ButtonPath, global::UpGradeButtonImage,
                    player().rmb() >= price);
 }

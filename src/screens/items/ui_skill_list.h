@@ -12,6 +12,8 @@ public:
 
     void enter(const std::string& state, const std::string& previous) override;
     void onUpdataSkillInfor(bool fromTop = false);
+    /// The books' keys, best first, as the last rebuild left them.
+    const std::vector<int>& getAllSkillList() const { return mAllSkill; }
 
 private:
     void onUpdataSkillNode(Widget& row, int index);

@@ -10,7 +10,6 @@
 #include "interface/prompt.h"
 #include "interface/sound.h"
 #include "network/network_mgr.h"
-#include "rules/bag_order.h"
 #include "rules/growth.h"
 #include "rules/heroes.h"
 #include "screens/heroes/light_copies.h"
@@ -18,6 +17,7 @@
 #include "screens/items/bag_list.h"
 #include "screens/items/book_row.h"
 #include "screens/items/ui_skill_add.h"
+#include "screens/items/ui_skill_list.h"
 
 namespace qz {
 namespace {
@@ -224,9 +224,9 @@ void CUiSkillUpGrade::devour(int levelsGained) {
     tick_mgr::after(kDevourTime, this, &CUiSkillUpGrade::finishDevouring, levelsGained);
 }
 
+/// The rows of the books eaten stay until the next choice fills the list again.
 void CUiSkillUpGrade::finishDevouring(int levelsGained) {
     startFloating();
-    onUpdataSkillMaterialList({});
     Widget& picture = at("skill_image_up_grade");
     runLightCopies(picture, sequence(blink(kBlinkTime, lightCount), hide()));
     picture.run(sequence(delay(kBlinkTime), call([this] { mCanUpGrade = true; })));
@@ -240,12 +240,15 @@ ItemView CUiSkillUpGrade::target() const {
 }
 
 std::vector<int> CUiSkillUpGrade::candidates() const {
-    const auto isSpare = [this](const ItemView& book) {
-        return book.fitIndex() == ItemView::kNotFitted &&
-               (mIsGift || book.slotIndex() != mUpGradeId) &&
-               std::ranges::find(mUpGradeMateril, book.slotIndex()) == mUpGradeMateril.end();
-    };
-    return bag_order::sortedKeys(bag(ItemType::Skill), bag_order::skillTab, isSpare);
+    auto& skillList = layout_mgr::get<CUiSkillList>();
+    skillList.onUpdataSkillInfor();
+    std::vector<int> books = skillList.getAllSkillList();
+    std::erase_if(books, [this](int key) {
+        const ItemView book = bag(ItemType::Skill).at(key);
+        return book.fitIndex() != ItemView::kNotFitted || (!mIsGift && key == mUpGradeId) ||
+               std::ranges::find(mUpGradeMateril, key) != mUpGradeMateril.end();
+    });
+    return books;
 }
 
 } // namespace qz

@@ -71,10 +71,14 @@ void CUiBaseInfor::drawPlayer() {
     at("vip_grade").setNumber(me.vip());
     at("exp").setNumber(me.exp());
     at("grade").setNumber(me.lv());
-    at("hero_count").setText(format("%d/%d", me.lineupInfo().size(), GameSet.MaxLineupNum));
-    at("rmb").setText(std::to_string(me.rmb()));
-    at("attack").setNumber(std::ceil(me.fight()));
-    at("money").setText(std::to_string(me.money()));
+    if (me.has(PlayerView::kLineupInfo))
+        at("hero_count").setText(format("%d/%d", me.lineupInfo().size(), GameSet.MaxLineupNum));
+    if (me.has(PlayerView::kRmb))
+        at("rmb").setText(std::to_string(me.rmb()));
+    if (me.has(PlayerView::kFight))
+        at("attack").setNumber(std::ceil(me.fight()));
+    if (me.has(PlayerView::kMoney))
+        at("money").setText(std::to_string(me.money()));
     at("sport_rank").setNumber(arena().rank());
     at("enslave_count").setNumber(daily_chances::slaveCount());
 }

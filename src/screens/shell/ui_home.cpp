@@ -12,7 +12,7 @@
 #include "interface/shake.h"
 #include "interface/zorder.h"
 #include "platform/clock.h"
-#include "platform/random.h"
+#include "rules/common_fun.h"
 #include "rules/daily_chances.h"
 #include "rules/global.h"
 #include "rules/records/player.h"
@@ -38,18 +38,11 @@ constexpr int kHaloZ = 0;
 constexpr int kCentreZ = 2;
 constexpr Vec2 kFloatOffset{0, 10};
 constexpr double kFloatSeconds = 3;
-constexpr std::size_t kSeedDigits = 6;
 
 const layout_mgr::ScreenClass<CUiHome> kScreenClass("ui_home.CUiHome");
 
 int warSoulLevel() {
     return settings::PlayerBuffer.at(1).lv;
-}
-
-/// A level that is not known yet locks nothing.
-bool looksOpen(int level) {
-    const PlayerView me = player();
-    return !me.has(PlayerView::kLv) || me.lv() >= level;
 }
 
 /// Unlike the meal page, the ring glows for meals only while the daily one is left.
@@ -135,11 +128,8 @@ void onCharge() {
 
 } // namespace
 
-/// From the clock's last digits, the fastest first.
 CUiHome::ClockSeed::ClockSeed() {
-    const std::string seconds = std::to_string(platform::clock::now());
-    const std::string reversed(seconds.rbegin(), seconds.rend());
-    platform::random::reseed(std::stoull(reversed.substr(0, kSeedDigits)));
+    common_fun::seedFromClock();
 }
 
 CUiHome::CUiHome(const std::string& layout)
@@ -269,11 +259,11 @@ void CUiHome::SetActiveState() {
     mRing.setBadges(Entry::Title, true);
     mRing.setBadges(Entry::Active, true, isActivityWaiting());
     mRing.setBadges(Entry::Recruit, true, daily_chances::canSummonForFree());
-    mRing.setBadges(Entry::Conquer, looksOpen(global::Slave.LimitLv),
+    mRing.setBadges(Entry::Conquer, me.reaches(global::Slave.LimitLv),
                     daily_chances::canLootSlave());
-    mRing.setBadges(Entry::Wormhole, looksOpen(kLevels.WormHole), me.energy() > 0);
-    mRing.setBadges(Entry::Oracle, looksOpen(kLevels.Liseten));
-    mRing.setBadges(Entry::Soul, looksOpen(warSoulLevel()));
+    mRing.setBadges(Entry::Wormhole, me.reaches(kLevels.WormHole), me.energy() > 0);
+    mRing.setBadges(Entry::Oracle, me.reaches(kLevels.Liseten));
+    mRing.setBadges(Entry::Soul, me.reaches(warSoulLevel()));
 
     mSignHint.setVisible(me.wealInfo().isWealGet() || !daily_chances::hasSignedToday());
     mMailHint.setVisible(data_mgr::get("ismail")["isNew"].asBool());

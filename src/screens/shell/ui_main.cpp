@@ -97,7 +97,6 @@ void CUiMain::scrollLine(ChatLevel level) {
     using namespace engine;
     mScrolling = true;
     mMarqueeText.setRTFString(mMsg.at(level).front().str);
-    at("message_panel").setVisible(true);
 
     const double width = mMarqueeText.getContentSize().width;
     const Vec2 leftEdge{-kScreenWidth / 2, mMarqueeStart.y};
@@ -115,7 +114,6 @@ void CUiMain::onPassEnded(ChatLevel level) {
     mScrolling = false;
     mMarqueeWidget.stopAllActions();
     mMarqueeText.setRTFString("");
-    at("message_panel").setVisible(false);
 }
 
 void CUiMain::onBag() {

@@ -16,6 +16,8 @@ const layout_mgr::ScreenClass<CUiStatus> kScreenClass("ui_status.CUiStatus");
 } // namespace
 
 CUiStatus::CUiStatus(const std::string& layout) : CWidget(layout) {
+    if (layout_mgr::state() != "home")
+        setVisible(false);
     onTap("upbanner", [] { layout_mgr::switchState("base_infor"); });
 }
 

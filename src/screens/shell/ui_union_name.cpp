@@ -4,8 +4,6 @@
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
 #include "network/network_mgr.h"
-#include "platform/clock.h"
-#include "platform/random.h"
 #include "rules/common_fun.h"
 #include "rules/global_resources.h"
 #include "rules/initbattle.h"
@@ -17,14 +15,6 @@ namespace {
 const layout_mgr::ScreenClass<CUiUnionName> kScreenClass("ui_union_name.CUiUnionName");
 
 constexpr engine::Vec2 kStoryPosition{320, 480};
-constexpr std::size_t kSeedDigits = 6;
-
-/// From the clock's last digits, the fastest first.
-void seedFromClock() {
-    const std::string seconds = std::to_string(platform::clock::now());
-    const std::string reversed(seconds.rbegin(), seconds.rend());
-    platform::random::seed(std::stoull(reversed.substr(0, kSeedDigits)));
-}
 
 } // namespace
 
@@ -36,7 +26,7 @@ CUiUnionName::CUiUnionName(const std::string& layout) : CWidget(layout) {
     onTap("Random_name", &CUiUnionName::onRandomName);
     onTap("Enter", &CUiUnionName::onCreate);
 
-    seedFromClock();
+    common_fun::seedFromClock();
     loadAnim();
 }
 

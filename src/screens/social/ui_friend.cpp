@@ -36,11 +36,6 @@ constexpr Tab kTabs[] = {
 
 constexpr engine::Vec2 kHintPosition{195, 775};
 
-/// Null once all have been bought.
-const global::FriendExpansion* nextExpansion() {
-    return global::AddFriend.find(std::int64_t{friendList().times()} + 1);
-}
-
 } // namespace
 
 CUiFriend::CUiFriend(const std::string& layout)
@@ -102,10 +97,28 @@ void CUiFriend::drawTabs(std::string_view state) {
     at("name.seek_name").setText("");
 }
 
+void CUiFriend::updateFriendInfo() {
+    const FriendListView friends = friendList();
+    mFriendSum = friends.num();
+    mAugmentFriendSum = friends.times();
+    mFriendNum = friends.max();
+    mGiveSum = player().giveTimes();
+}
+
+void CUiFriend::setAugment(int max, int times) {
+    mFriendNum = max;
+    mAugmentFriendSum = times;
+    onUpdateFriendAugment();
+}
+
 void CUiFriend::onUpdateFriendAugment() {
-    at("friend_sum").setNumber(friendList().num());
-    at("friend_num").setNumber(friendList().max());
-    at("give_sum").setNumber(player().giveTimes());
+    at("friend_sum").setNumber(mFriendSum);
+    at("friend_num").setNumber(mFriendNum);
+    at("give_sum").setNumber(mGiveSum);
+}
+
+const global::FriendExpansion* CUiFriend::nextExpansion() const {
+    return global::AddFriend.find(std::int64_t{mAugmentFriendSum} + 1);
 }
 
 void CUiFriend::updatefriendList() {

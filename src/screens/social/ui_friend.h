@@ -6,6 +6,10 @@
 
 namespace qz {
 
+namespace global {
+struct FriendExpansion;
+}
+
 /// The frame around the three friend lists: tabs, counters, the search field and three boxes.
 class CUiFriend : public CWidget {
 public:
@@ -20,7 +24,11 @@ public:
 
     /// Opens the tab "friend", "seek_friend" (the requests) or "add_friend" (the search).
     void onSwitchPanel(std::string_view name);
-    /// Redraws the counters from the records.
+    /// Takes the counters from the records.
+    void updateFriendInfo();
+    /// After more room was bought.
+    void setAugment(int max, int times);
+    /// Draws the counters as they were last taken.
     void onUpdateFriendAugment();
     void onFriendListOperate(const PlayerSummaryView& info);
     /// Closes the boxes that belong to one friend.
@@ -30,6 +38,8 @@ private:
     void drawTabs(std::string_view state);
 
     void onQuestPlayer();
+    /// The next expansion to buy; null once all have been bought.
+    const global::FriendExpansion* nextExpansion() const;
     void onAugment();
     void onAugmentEnsure();
     void onTopUp();
@@ -40,6 +50,12 @@ private:
     InnerPopup mMessageBox;
     PrivateMessageBox mChatmsg;
     engine::Node& mHint;
+    int mFriendSum = 0;
+    /// The room.
+    int mFriendNum = 0;
+    int mGiveSum = 0;
+    /// The expansions bought.
+    int mAugmentFriendSum = 0;
     int mFriendId = 0;
     std::string mFriendName;
 };

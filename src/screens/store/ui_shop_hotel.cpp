@@ -48,6 +48,8 @@ constexpr double kSpinAfterReply = 1;
 constexpr double kSafetyTime = 10;
 constexpr double kGiftNoticeDelay = 1;
 constexpr engine::Vec2 kRevealPoint{320, 480};
+/// Over the faces, and under the particles of the card's quality.
+constexpr int kRevealZ = 2;
 constexpr engine::Vec2 kParticlePoint{320, 530};
 
 /// In the names of the reveal's files. A legend, which is never on offer, borrows the purple one.
@@ -282,7 +284,7 @@ void CUiShopHotel::reveal() {
         common_fun::playOnce(motion_clip_node::effectOnce(
                                  format("images/effect/zhaomu_%s/zhaomu_%s.sam", colour, colour),
                                  [this] { onRevealed(); }),
-                             root(), kRevealPoint, zorder::EffectLayer0);
+                             root(), kRevealPoint, kRevealZ);
     card.setName("reveal");
     card.replaceImage(format("images/effect/zhaomu_%s/zhaomu_%s_360x417.png", colour, colour),
                       hero.image);

@@ -89,7 +89,7 @@ TEST_F(Heroes, AutoEquipSkipsRepeatedSkillsAndWhatIsWornOrTooHigh) {
     add(bag(ItemType::Equip), kArmourOf12).setAttr(10);
     add(bag(ItemType::Equip), kArmourOf12).setAttr(11);
 
-    EXPECT_THAT(fitting::autoEquip(card),
+    EXPECT_THAT(fitting::autoEquip(card, fitting::candidatesFor(bags(), card.lv())),
                 ElementsAre(FieldsAre(CardEquipPos::Skill1, 4), FieldsAre(CardEquipPos::Skill2, 1),
                             FieldsAre(CardEquipPos::Equip, 4)));
 }

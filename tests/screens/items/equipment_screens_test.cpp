@@ -1,6 +1,11 @@
+#include <algorithm>
+
+#include "engine/sprite.h"
 #include "interface/layout_mgr.h"
 #include "screens/items/ui_equip_list.h"
 #include "screens/items/ui_equip_make.h"
+#include "screens/items/ui_equip_up_grade_view.h"
+#include "screens/shell/ui_main.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -50,6 +55,44 @@ TEST_F(EquipmentScreens, APropWithoutARecipeCannotBeMade) {
     play(R"(tap equip_make/money
             expect text "没配置目标装备,不能制作!"
             expect nothing sent)");
+}
+
+TEST_F(EquipmentScreens, TheMadePieceLeavesThePanelFromTheMiddleOfItsPicture) {
+    play(R"(include veteran
+            open tools_list
+            tap tools_list/list_view[19]/make
+            tap equip_make/money
+            wait until visible equip_info_panel within 3
+            wait 0.3
+            tap equip_info_panel/enter
+            expect visible equip_info_panel
+            expect hidden equip_info_panel/equip)");
+    CUiEquipMake& screen = layout_mgr::get<CUiEquipMake>();
+    const Widget& panel = screen.at("equip_info_panel");
+    const auto children = panel.children();
+    const auto flying = std::ranges::find_if(children, [](const engine::Node* child) {
+        return dynamic_cast<const engine::Sprite*>(child) && !dynamic_cast<const Widget*>(child);
+    });
+    ASSERT_NE(flying, children.end());
+    EXPECT_EQ((*flying)->z(), panel.at("equip").z());
+
+    // Under way on the straight line to the bag button.
+    const engine::Vec2 start = panel.toLocal(panel.at("equip_back").worldBounds().centre());
+    const engine::Vec2 end = panel.toLocal(layout_mgr::get<CUiMain>().bagPosition());
+    const engine::Vec2 now = (*flying)->position();
+    EXPECT_NEAR((now - start).length() + (end - now).length(), (end - start).length(), 1);
+    EXPECT_LT((now - start).length(), (end - start).length() / 4);
+}
+
+TEST_F(EquipmentScreens, ThePremiumPriceIsShownForATargetThatExists) {
+    play(R"(include veteran
+            open equip_list
+            open equip_up_grade_view_rmb)");
+    auto& view = layout_mgr::get<CUiEquipUpGradeViewRmb>();
+    view.onUpdataUpGradeViewInfo(0, layout_mgr::get<CUiEquipList>().itemAt(0).typeId(), 120);
+    play(R"(expect label rmb_count "120")");
+    view.onUpdataUpGradeViewInfo(0, 1, 999);
+    play(R"(expect label rmb_count "120")");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/node.h"
 #include "interface/layout_mgr.h"
 #include "platform/random.h"
+#include "screens/heroes/ui_hero_list.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_main.h"
+#include "screens/shell/ui_status.h"
+#include "screens/shell/ui_union_name.h"
 #include "support/client_test.h"
 
 namespace qz {
@@ -95,7 +99,25 @@ TEST_F(Home, MarqueeServesTheMostUrgentLineNextForItsPasses) {
             expect text "乙" in main/marquee
             wait until text "丙" in main/marquee within 2
             wait until text "丁" in main/marquee within 5
-            wait until hidden main/message_panel within 5)");
+            wait 5
+            expect no text "丁" in main/marquee
+            expect visible main/message_panel)");
+}
+
+TEST_F(Home, TheBarsAndTheHeroListShowThemselvesOnlyInTheirOwnState) {
+    EXPECT_TRUE(engine::make<CUiStatus>("layouts/status.json")->isVisible());
+    EXPECT_FALSE(engine::make<CUiHeroList>("layouts/hero_list.json")->isVisible());
+    play("tap main/bag\nexpect state hero_list");
+    EXPECT_FALSE(engine::make<CUiStatus>("layouts/status.json")->isVisible());
+    EXPECT_TRUE(engine::make<CUiHeroList>("layouts/hero_list.json")->isVisible());
+}
+
+TEST_F(Home, RoleCreationDrawsItsNamesFromTheRunsSeed) {
+    platform::random::fix(7);
+    const int expected = platform::random::between(0, 1 << 30);
+    platform::random::fix(7);
+    const auto screen = engine::make<CUiUnionName>("layouts/union_name.json");
+    EXPECT_EQ(platform::random::between(0, 1 << 30), expected);
 }
 
 TEST(HomeChance, BuildingTheHubReseedsFromTheClockUnlessTheRunHasASeed) {
