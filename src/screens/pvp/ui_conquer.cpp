@@ -166,10 +166,13 @@ void CUiConquer::onConquer() {
             armShake();
         return;
     }
-    if (!mDrawReady || !network_mgr::send("CS_GetSlave"))
+    if (!mDrawReady)
         return;
     showWaiting();
     mRequest.engage([this] { onConquerInit(); });
+    // One that did not go out waits for the reconnect, and the page stays idle.
+    if (!network_mgr::send("CS_GetSlave"))
+        onConquerInit();
 }
 
 void CUiConquer::onQuestMatchPlayer(const RivalView& opponent) {
@@ -185,9 +188,8 @@ void CUiConquer::startBattle() {
     // Only now, since the rushing head is part of the hub.
     layout_mgr::hide("active");
     ui_conquer::setFightState(true);
-    if (network_mgr::send("CS_SlaveFight"))
-        mRequest.engage([this] { onConquerInit(); });
-    else
+    mRequest.engage([this] { onConquerInit(); });
+    if (!network_mgr::send("CS_SlaveFight"))
         onConquerInit();
 }
 

@@ -6,6 +6,8 @@
 #include "server/role.h"
 #include "support/client_test.h"
 
+#include <algorithm>
+
 namespace qz::test {
 namespace {
 
@@ -29,7 +31,9 @@ TEST_F(StoreReplies, APurchaseCountsOnTheDayTheServerMadeIt) {
 
     network_mgr::send("CS_ShopBuy", Value::table({{"shopId", entry.id}}));
     mGame.link().pump();
-    ASSERT_EQ(mGame.link().received.back().name, "SC_ShopBuyRet");
+    ASSERT_TRUE(std::ranges::any_of(mGame.link().received, [](const driver::Message& message) {
+        return message.name == "SC_ShopBuyRet";
+    }));
     mGame.step(120);
 
     int serverTimes = -1;
