@@ -23,7 +23,7 @@
 
 namespace qz::server {
 
-/// A request of a player who is signed in. The server has acknowledged it already.
+/// A request of a player who is signed in. The server acknowledges it once it has been answered.
 class Request {
 public:
     Request(Role& sender, Value content) : role(sender), payload(std::move(content)) {}

@@ -60,8 +60,9 @@ public:
     std::map<ConnectionId, Connection> connections;
     ConnectionId lastConnection = 0;
 
+    /// Every answer to a request, a refusal too, comes before its acknowledgement, and before
+    /// anything of the next request: that is how the client tells whose a failure is.
     void serve(Connection& connection, const std::string& name, const Value& payload) {
-        sendResult(connection, "OpResult", {eopr::MsgProcess});
         const bool served = trap([&] {
             try {
                 route(connection, name, payload);
@@ -71,6 +72,7 @@ public:
         });
         if (!served)
             sendResult(connection, "OpResult", {eopr::Error});
+        sendResult(connection, "OpResult", {eopr::MsgProcess});
     }
 
     /// Changes the connection's role, with its time brought up to now.

@@ -78,6 +78,7 @@ bool transmit(const Value& envelope) {
         state->websocket->socket->send(std::move(frame));
     };
     algo::packMessage(envelope, sendFrame, &state->reportedBigMessage);
+    RequestLock::requestSent();
     tick_mgr::after(kSpinnerDelay, onMum);
     tick_mgr::after(kGiveUpDelay, closeMum);
 
@@ -122,7 +123,7 @@ void wsClose() {
     state->wsState = LinkState::Closed;
     state->websocket.reset();
     stopWaiting();
-    RequestLock::failAll();
+    RequestLock::linkClosed();
     state->hooks.stopTutorial();
     state->hooks.showOpResult(eopr::ConnectionClose);
 }
@@ -181,6 +182,7 @@ bool send(std::string_view msgtype, const Value& msgdata) {
         break;
     }
     state->sendFailMsg = Request{std::string(msgtype), msgdata.clone()};
+    RequestLock::requestKept();
     init();
     return false;
 }
@@ -194,12 +196,15 @@ void recvMsg(std::string_view msgId, const Value& msgData) {
 }
 
 void reSend() {
-    if (const std::optional<Request> request = std::exchange(state->sendFailMsg, std::nullopt))
+    if (const std::optional<Request> request = std::exchange(state->sendFailMsg, std::nullopt)) {
+        RequestLock::keptResent();
         send(request->name, request->payload);
+    }
 }
 
 void forgetFailedRequest() {
     state->sendFailMsg.reset();
+    RequestLock::keptForgotten();
 }
 
 void stopWaiting() {
@@ -212,9 +217,9 @@ void onMum() {
     state->hooks.showSpinner(kWaitingText);
 }
 
+// The request may still be answered, so its lock holds.
 void closeMum() {
     stopWaiting();
-    RequestLock::failAll();
     state->hooks.showMessage(kPoorNetworkText);
 }
 

@@ -47,7 +47,7 @@ void forgetFailedRequest();
 /// Hides the spinner and cancels onMum and closeMum.
 void stopWaiting();
 
-/// The timer routines of an unacknowledged request: the spinner, and giving up on it.
+/// The timer routines of an unacknowledged request: the spinner, and the poor-network box.
 void onMum();
 void closeMum();
 

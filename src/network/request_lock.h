@@ -7,8 +7,8 @@ namespace qz {
 
 /// Keeps a screen that waits for a reply from staying locked when that reply will never come.
 ///
-/// The screen holds one as a member, engages it when it locks itself and releases it when the
-/// reply arrives:
+/// The screen holds one as a member, engages it when it locks itself, just before it sends the
+/// request, and releases it when the reply arrives:
 ///
 ///     void CUiEquipStrengh::onForge() {
 ///         setButtonsEnabled(false);
@@ -20,15 +20,20 @@ namespace qz {
 ///         ...
 ///     }
 ///
-/// The routine given to engage() runs, once, when the request fails in any way:
-///  - a message with a failing `result` arrives, be it shown as a box, as a toast or not at all
-///    (the routine runs before that message's handler);
-///  - the link closes or cannot be opened, or the request does not pass its template;
-///  - the server has not acknowledged the request after ten seconds;
-///  - the player is sent back to the login.
+/// A lock belongs to the next request that goes out after it was engaged. The server answers the
+/// requests in the order they were sent and ends each answer with its acknowledgement (`OpResult`
+/// `MsgProcess`), so a failing `result` that comes before an acknowledgement, be it an `OpResult`
+/// or a named reply, is the failure of the oldest request not yet acknowledged.
 ///
-/// A refusal doesn't name its request, so it lifts every engaged lock. A request made while the
-/// link is down stays locked during the reconnect, since it is sent as soon as that succeeds.
+/// The routine given to engage() runs, once, when its own request fails:
+///  - a message with a failing `result` arrives for that request, be it shown as a box, as a
+///    toast or not at all (the routine runs before that message's handler);
+///  - the request is replaced, as the one kept for a reconnect, by a later one, or forgotten.
+/// Every engaged lock fails when the link closes or cannot be opened, when a request does not pass
+/// its template, and when the player is sent back to the login. A lock whose request has been
+/// acknowledged stays engaged until the screen releases it or one of those comes. A request made
+/// while the link is down stays locked during the reconnect, since it is sent as soon as that
+/// succeeds.
 class RequestLock {
 public:
     RequestLock() = default;
@@ -44,6 +49,27 @@ public:
 
     /// Fails every engaged lock. For the link and the network client.
     static void failAll();
+
+    // For the link.
+
+    /// A request went out: the locks engaged since the one before are its own.
+    static void requestSent();
+    /// A request was kept to be sent after a reconnect, in place of the one kept before, whose
+    /// locks fail.
+    static void requestKept();
+    /// The kept request is about to be sent again.
+    static void keptResent();
+    /// The kept request will not be sent: its locks fail.
+    static void keptForgotten();
+    /// The link closed: every lock fails, and no request is out any more.
+    static void linkClosed();
+
+    // For the network client.
+
+    /// The acknowledgement of the oldest request still out.
+    static void acknowledged();
+    /// A failing result: the oldest request still out has failed.
+    static void refused();
 
     struct Wait;
 

@@ -11,6 +11,7 @@
 #include "rules/reward_list.h"
 #include "screens/battle/combat_mgr.h"
 #include "screens/battle/ui_entrybattle.h"
+#include "screens/campaign/ui_challenge.h"
 #include "screens/pvp/ui_conquer.h"
 #include "screens/pvp/ui_conquer_rescue.h"
 
@@ -33,11 +34,10 @@ void onSyncBattleReport(const Value& msg) {
         common_fun::setRaidRate(player().id(), report.id(), report.assess());
 }
 
+// Whichever screen asked, the stage challenge is put back; any other is by its RequestLock.
 void onBattleRet(const Value& msg) {
     combat_mgr::disarmTimeout();
-    // Resets the screen that asked.
-    if (CWidget* screen = layout_mgr::loaded(layout_mgr::state()))
-        screen->enter("", "");
+    layout_mgr::get<CUiChallenge>().enter("", "");
     combat_mgr::setPreCombated(false);
     message::showOpResult(resultOf(msg), msg["info"].sequence());
 }

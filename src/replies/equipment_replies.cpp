@@ -1,5 +1,5 @@
-// The answers to selling, strengthening, making and upgrading. The changed items have arrived
-// before them, so a screen that was never opened has nothing to hear.
+// The answers to selling, strengthening, making and upgrading. Each reaches the screen that asked,
+// which is loaded when it is not: it keeps what it needs from the moment it sent the request.
 
 #include "interface/layout_mgr.h"
 #include "replies/netclient.h"
@@ -13,36 +13,32 @@
 namespace qz::netclient {
 namespace {
 
-using layout_mgr::loaded;
+using layout_mgr::get;
 
 void onSellItemRet(const Value& msg) {
     const auto bagType = msg["bagType"].asEnum<ItemType>();
-    CUiSellingList* list = nullptr;
     if (bagType == ItemType::Equip)
-        list = loaded<CUiEquipList>();
+        get<CUiEquipList>().onUpdataSellRet();
     else if (bagType == ItemType::Prop)
-        list = loaded<CUiToolsList>();
-    if (list)
-        list->onUpdataSellRet();
+        get<CUiToolsList>().onUpdataSellRet();
 }
 
 void onEquipForgeRet(const Value& msg) {
-    layout_mgr::update(&CUiEquipStrengh::onEquipStrenghRet, msg);
+    get<CUiEquipStrengh>().onEquipStrenghRet(msg);
 }
 
+// A refusal reaches the screen too, after its code was shown.
 void onMakeEquipRet(const Value& msg) {
-    if (accepted(msg))
-        layout_mgr::update(&CUiEquipMake::onEquipMakeRet);
+    onOpResult(msg);
+    get<CUiEquipMake>().onEquipMakeRet(msg);
 }
 
 void onLvUpEquipRet(const Value& msg) {
-    if (!accepted(msg))
-        return;
-    CUiEquipUpGradeView* view = loaded<CUiEquipUpGradeViewCommon>();
+    onOpResult(msg);
     if (msg["type"].asEnum<LvUpEquipType>() == LvUpEquipType::Rmb)
-        view = loaded<CUiEquipUpGradeViewRmb>();
-    if (view)
-        view->onUpGradeSeverRet();
+        get<CUiEquipUpGradeViewRmb>().onUpGradeSeverRet(msg);
+    else
+        get<CUiEquipUpGradeViewCommon>().onUpGradeSeverRet(msg);
 }
 
 const Replies kReplies{

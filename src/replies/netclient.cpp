@@ -37,10 +37,14 @@ CNetClient::CNetClient() {
         mMsgHandler.registerMsgRoutine(reply.name, reply.handler);
 }
 
+// The server answers in the order of the requests and ends each answer with its acknowledgement,
+// so what comes before an acknowledgement answers the oldest request not yet acknowledged.
 void CNetClient::recvMsg(std::string_view msgId, const Value& msgData) {
     if (isRefusal(msgData))
-        RequestLock::failAll();
+        RequestLock::refused();
     mMsgHandler.processMessage(msgId, msgData);
+    if (msgId == "OpResult" && netclient::resultOf(msgData) == eopr::MsgProcess)
+        RequestLock::acknowledged();
 }
 
 CNetClient& netclient::instance() {

@@ -12,7 +12,9 @@
 #include "settings/item_tables.h"
 #include "settings/story_tables.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace qz::driver {
 namespace {
@@ -173,16 +175,20 @@ void Journey::refuse(Words& words) {
     const std::string code = words.word();
     mGame.link().intercept({.request = std::move(request),
                             .reachesServer = false,
-                            .answers = {opResult("MsgProcess"), opResult(code, words.fields())}});
+                            .answers = {opResult(code, words.fields()), opResult("MsgProcess")}});
 }
 
+// Like the server, the answer ends with the acknowledgement, unless it is one.
 void Journey::answer(Words& words) {
-    Interception fate{
-        .request = readRequest(words), .reachesServer = false, .answers = {opResult("MsgProcess")}};
+    Interception fate{.request = readRequest(words), .reachesServer = false};
     words.require("with");
     do
         fate.answers.push_back(readMessage(words));
     while (words.accept("and"));
+    if (std::ranges::none_of(fate.answers, [](const Message& answer) {
+            return answer.name == "OpResult" && answer.payload["result"] == Value(eopr::MsgProcess);
+        }))
+        fate.answers.push_back(opResult("MsgProcess"));
     mGame.link().intercept(std::move(fate));
 }
 
@@ -191,7 +197,9 @@ void Journey::delay(Words& words) {
 }
 
 void Journey::ignore(Words& words) {
-    mGame.link().intercept({.request = readRequest(words), .reachesServer = false});
+    mGame.link().intercept({.request = readRequest(words),
+                            .delay = std::numeric_limits<double>::infinity(),
+                            .reachesServer = false});
 }
 
 void Journey::drop(Words& words) {

@@ -145,8 +145,10 @@ TEST_F(Link, SilentServerGivesTheSpinnerAndThenTheBox) {
     EXPECT_TRUE(mLock.engaged());
     pass(0.02);
     EXPECT_FALSE(mSpinner);
-    EXPECT_FALSE(mLock.engaged());
     EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+    EXPECT_TRUE(mLock.engaged()) << "the answer may still come";
+    dropLink();
+    EXPECT_FALSE(mLock.engaged());
 }
 
 TEST_F(Link, ReconnectsAndSendsTheLastFailedRequestExactlyOnce) {
@@ -160,12 +162,17 @@ TEST_F(Link, ReconnectsAndSendsTheLastFailedRequestExactlyOnce) {
     EXPECT_THAT(mShown, ElementsAre("closed"));
     EXPECT_FALSE(mLock.engaged());
 
+    mLock.engage();
     EXPECT_FALSE(send("CS_ShopBuy", purchase(1)));
+    RequestLock replacing;
+    replacing.engage();
     EXPECT_FALSE(send("CS_ShopBuy", purchase(2)));
+    EXPECT_FALSE(mLock.engaged()) << "its request will never go out";
     pumpUntil(isOpen);
     EXPECT_THAT(sent(), ElementsAre(reconnect));
     reSend();
     EXPECT_THAT(sent(), ElementsAre(algo::makeEnvelope("CS_ShopBuy", purchase(2))));
+    EXPECT_TRUE(replacing.engaged()) << "its request went out at last";
 
     dropLink();
     connect();

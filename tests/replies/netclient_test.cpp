@@ -101,23 +101,46 @@ TEST_F(NetClient, TitlesAreNamedByTheirRows) {
     play(format(R"(wait until text "你的称号“%s”已过期")", levels.at(1).name));
 }
 
-TEST_F(NetClient, OnlyARefusalLiftsALock) {
-    RequestLock lock;
-    lock.engage();
-    receive("OpResult", result(eopr::MsgProcess));
-    receive("OpResult", result(eopr::Ok));
-    receive("LoginRet", result(eopr::LoginSaveAccPw));
-    receive("UpdatePlrInfo", Value::table());
-    EXPECT_TRUE(lock.engaged());
-
-    // As a toast, as a box, and not shown at all.
+TEST_F(NetClient, AFailureBelongsToTheOldestRequestNotYetAcknowledged) {
+    // As a toast, as a box, and not shown at all; in an OpResult and in a named reply.
     for (const auto& [name, code] : {std::pair("OpResult", eopr::code("NotEnoughMoney")),
                                      {"LoginPlayerRet", eopr::code("LoginWrongPassword")},
                                      {"SC_ReConnectRet", eopr::Error}}) {
-        lock.engage();
+        int firstFailures = 0;
+        RequestLock first;
+        RequestLock second;
+        first.engage([&] { ++firstFailures; });
+        RequestLock::requestSent();
+        second.engage();
+        RequestLock::requestSent();
+
+        receive("OpResult", result(eopr::Ok));
+        receive("LoginRet", result(eopr::LoginSaveAccPw));
+        receive("UpdatePlrInfo", Value::table());
+        EXPECT_TRUE(first.engaged()) << "nothing has failed";
+
         receive(name, result(code));
-        EXPECT_FALSE(lock.engaged()) << name;
+        receive("OpResult", result(eopr::Error));
+        EXPECT_FALSE(first.engaged()) << name;
+        EXPECT_EQ(firstFailures, 1) << "its routine runs once";
+        EXPECT_TRUE(second.engaged()) << name;
+
+        receive("OpResult", result(eopr::MsgProcess));
+        receive(name, result(code));
+        EXPECT_FALSE(second.engaged()) << name;
+        receive("OpResult", result(eopr::MsgProcess));
     }
+
+    RequestLock answered;
+    answered.engage();
+    RequestLock::requestSent();
+    receive("OpResult", result(eopr::MsgProcess));
+    RequestLock unsent;
+    unsent.engage();
+    receive("OpResult", result(eopr::Error));
+    EXPECT_TRUE(answered.engaged()) << "its request was answered";
+    EXPECT_TRUE(unsent.engaged()) << "its request has not gone out";
+    play("wait 2");
 }
 
 TEST_F(NetClient, EachReturnToLoginLeavesNothingOfTheSession) {

@@ -71,7 +71,7 @@ void Mischief::refuseRequest() {
     mGame.link().intercept({.request = name == "BattleNoPlayer" ? "StartBattle" : "",
                             .delay = mDice.oneIn(4) ? 1.0 : 0.0,
                             .reachesServer = false,
-                            .answers = {opResult(eopr::MsgProcess), opResult(code)}});
+                            .answers = {opResult(code), opResult(eopr::MsgProcess)}});
 }
 
 void Mischief::signInElsewhere() {

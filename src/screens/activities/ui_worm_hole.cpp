@@ -144,12 +144,12 @@ void CUiWormHole::onUse() {
 }
 
 void CUiWormHole::cross() {
-    if (!mCanEnter)
-        return;
     if (player().energy() <= 0) {
         offerEnergy();
         return;
     }
+    if (!mCanEnter)
+        return;
     mAbsorbEvent.play(common_fun::kEffectSection, engine::Animation::Playback::Loop);
     sound::playEffect(global::SoundEffect.turntable);
     mCanEnter = false;

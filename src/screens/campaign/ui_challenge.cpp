@@ -33,6 +33,10 @@ using settings::RaidRow;
 
 const layout_mgr::ScreenClass<CUiChallenge> kScreenClass("ui_challenge.CUiChallenge");
 
+bool isShownState() {
+    return layout_mgr::state() == "challenge";
+}
+
 constexpr int kBarSlots = 12;
 constexpr double kBarPitch = 50;
 constexpr int kDropSlots = 4;
@@ -172,7 +176,9 @@ void CUiChallenge::enter(const std::string&, const std::string&) {
         mChooseExploreId = map.getExploreId();
 
     onRaidSet();
-    armShake();
+    // A refused battle enters the screen also while another one shows, which keeps the shake.
+    if (isShownState())
+        armShake();
 }
 
 void CUiChallenge::leave(const std::string&, const std::string&) {
@@ -186,7 +192,7 @@ void CUiChallenge::leave(const std::string&, const std::string&) {
 }
 
 void CUiChallenge::process(double) {
-    if (layout_mgr::state() != "challenge") {
+    if (!isShownState()) {
         if (isVisible())
             setVisible(false);
         return;
@@ -294,6 +300,8 @@ void CUiChallenge::showSurroundings(bool shown) {
         star.stopAllActions();
         star.setVisible(false);
     }
+    if (!isShownState())
+        return;
     if (shown)
         layout_mgr::show("main");
     else

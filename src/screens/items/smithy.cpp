@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "consts/eopr.h"
 #include "core/format.h"
 #include "interface/common_fun_display.h"
 #include "interface/gates.h"
@@ -52,6 +53,10 @@ void drawMaterial(Widget& control, const equipment::Material& material) {
 }
 
 } // namespace
+
+bool isCompleted(const Value& reply) {
+    return !reply.has("result") || reply["result"] == Value(eopr::Ok);
+}
 
 bool canForge(const ItemView& piece) {
     return equipment::forgeObstacle(player(), piece) == ForgeObstacle::None;

@@ -14,6 +14,9 @@ namespace qz::smithy {
 
 inline constexpr std::string_view kTopUpQuestion = "星元不足 %d ,是否前往充值？";
 
+/// Whether the reply to a make or an upgrade tells of one done. One without `result` does.
+bool isCompleted(const Value& reply);
+
 bool canForge(const ItemView& piece);
 /// Each gate tells the player what is in the way.
 bool passesForgeGate(const ItemView& piece);

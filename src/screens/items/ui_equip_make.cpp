@@ -155,9 +155,12 @@ void CUiEquipMake::onMakeExit() {
     layout_mgr::switchState("tools_list");
 }
 
-void CUiEquipMake::onEquipMakeRet() {
+void CUiEquipMake::onEquipMakeRet(const Value& reply) {
     mRequest.release();
-    if (mQuote.productId <= 0)
+    // A refusal, whose code the network client has shown, frees the screen.
+    if (!smithy::isCompleted(reply))
+        mCanMake = true;
+    if (!smithy::isCompleted(reply) || mQuote.productId <= 0)
         return;
     mAnimBeEat.play(common_fun::kEffectSection);
     devourMaterials();

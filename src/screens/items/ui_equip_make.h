@@ -20,7 +20,7 @@ public:
     /// Shows the blueprint in that row of the tools list.
     void onUpdataEuqipUpGradeInfo(int row);
     /// The make has succeeded.
-    void onEquipMakeRet();
+    void onEquipMakeRet(const Value& reply);
 
 private:
     void onReSet();

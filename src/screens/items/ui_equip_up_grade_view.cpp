@@ -115,9 +115,10 @@ void CUiEquipUpGradeView::onExit() const {
         returnToList();
 }
 
-void CUiEquipUpGradeView::onUpGradeSeverRet() {
+void CUiEquipUpGradeView::onUpGradeSeverRet(const Value& reply) {
     mRequest.release();
-    if (!settings::Item.contains(mEquipUpGradeToTypeId)) {
+    // A refusal, whose code the network client has shown, frees the screen.
+    if (!smithy::isCompleted(reply) || !settings::Item.contains(mEquipUpGradeToTypeId)) {
         mCanUpGrade = true;
         return;
     }

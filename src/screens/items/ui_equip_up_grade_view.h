@@ -17,8 +17,8 @@ public:
     void onReSet();
     /// Previews the step from the piece in that row of the equipment list to the kind `targetId`.
     void onUpdataUpGradeViewInfo(int row, int targetId);
-    /// The upgrade has succeeded.
-    void onUpGradeSeverRet();
+    /// The server's answer to the upgrade.
+    void onUpGradeSeverRet(const Value& reply);
 
 protected:
     explicit CUiEquipUpGradeView(const std::string& layout);

@@ -116,8 +116,7 @@ void CUiAthletics::onAthleticsSet() {
     mRequest.release();
     mDraw.reset();
     mView.setVisible(false);
-    // Only the places whose holders are known; the board comes after entering.
-    rankInfo();
+    showFaces(true);
     showSurroundings(true);
     statusPanel().setButtonTouchTrue();
 }
@@ -164,10 +163,13 @@ void CUiAthletics::setShakeFight(bool armed) {
 void CUiAthletics::onShakeFight() {
     if (arena().rank() == 1)
         return prompt::show(settings::OpResult.at(eopr::ArenaTopRank).desc);
-    if (!hasEnergyToFight() || !mIsAthletics || !network_mgr::send("CS_QuestMatchPlayer"))
+    if (!hasEnergyToFight() || !mIsAthletics)
         return;
     showWaiting();
     mRequest.engage([this] { onAthleticsSet(); });
+    // One that did not go out waits for the reconnect, and the screen stays idle.
+    if (!network_mgr::send("CS_QuestMatchPlayer"))
+        onAthleticsSet();
 }
 
 void CUiAthletics::onQuestMatchPlayer(const RivalView& opponent) {
@@ -183,9 +185,8 @@ void CUiAthletics::onQuestMatchPlayer(const RivalView& opponent) {
 void CUiAthletics::startBattle() {
     ui_athletics::setAthFightState(true);
     ui_athletics::setReturnState("athletics");
-    if (combat_mgr::combat(CombatType::Pvp, mMatchPlayer.rank()))
-        mRequest.engage([this] { onAthleticsSet(); });
-    else
+    mRequest.engage([this] { onAthleticsSet(); });
+    if (!combat_mgr::combat(CombatType::Pvp, mMatchPlayer.rank()))
         onAthleticsSet();
 }
 

@@ -167,10 +167,13 @@ void CUiConquer::onConquer() {
             armShake();
         return;
     }
-    if (!mDrawReady || !network_mgr::send("CS_GetSlave"))
+    if (!mDrawReady)
         return;
     showWaiting();
     mRequest.engage([this] { onConquerInit(); });
+    // One that did not go out waits for the reconnect, and the page stays idle.
+    if (!network_mgr::send("CS_GetSlave"))
+        onConquerInit();
 }
 
 void CUiConquer::onQuestMatchPlayer(const RivalView& opponent) {
@@ -184,9 +187,8 @@ void CUiConquer::onQuestMatchPlayer(const RivalView& opponent) {
 
 void CUiConquer::startBattle() {
     ui_conquer::setFightState(true);
-    if (network_mgr::send("CS_SlaveFight"))
-        mRequest.engage([this] { onConquerInit(); });
-    else
+    mRequest.engage([this] { onConquerInit(); });
+    if (!network_mgr::send("CS_SlaveFight"))
         onConquerInit();
 }
 

@@ -132,12 +132,20 @@ TEST_F(Routing, AReportJustInTimeLetsTheTimeOutPassSilently) {
 }
 
 TEST_F(Routing, ARefusalDisarmsTheTimeOut) {
-    play("set player stamina=0");
+    play(R"(set player stamina=0
+            open hero_list)");
     fight();
     play(R"(wait until text "体力不足")");
     EXPECT_FALSE(combat_mgr::getPreCombated());
-    EXPECT_EQ(layout_mgr::loaded("challenge"), nullptr);
-    play(R"(skip 61
+    // Whichever screen asked, the stage challenge is put back, which loads it; hidden, it takes
+    // no shake.
+    EXPECT_NE(layout_mgr::loaded("challenge"), nullptr);
+    play(R"(set player stamina=50
+            shake
+            wait 8
+            expect no sent StartBattle
+            expect state hero_list
+            skip 61
             expect no text "战斗消息超时"
             refuse StartBattle with BattleNoPlayer)");
     fight();

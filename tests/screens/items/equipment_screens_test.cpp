@@ -31,8 +31,9 @@ TEST_F(EquipmentScreens, ASaleNamesThePiecesInTickingOrder) {
          " info.2=" + std::to_string(slots[0]));
 }
 
-TEST_F(EquipmentScreens, RepliesThatNobodyAskedForDoNoHarm) {
+TEST_F(EquipmentScreens, RepliesReachTheirScreensAndWithoutARequestDoNoHarm) {
     const char* replies = R"(push SellItemRet bagType=3
+                             push SellItemRet bagType=5
                              push EquipForgeRet idx=1 lv=2
                              push SC_MakeEquipRet result=@Ok type=1
                              push SC_LvUpEquipRet result=@Ok type=1
@@ -41,9 +42,10 @@ TEST_F(EquipmentScreens, RepliesThatNobodyAskedForDoNoHarm) {
                              expect no sound "succeed")";
     play("include veteran");
     play(replies);
-    for (const char* screen :
-         {"equip_strengh", "equip_make", "equip_up_grade_view_common", "equip_up_grade_view_rmb"})
-        layout_mgr::get(screen);
+    // Each was loaded for its reply.
+    for (const char* screen : {"equip_list", "tools_list", "equip_strengh", "equip_make",
+                               "equip_up_grade_view_common", "equip_up_grade_view_rmb"})
+        EXPECT_NE(layout_mgr::loaded(screen), nullptr) << screen;
     play(replies);
 }
 

@@ -7,6 +7,8 @@
 #include "screens/store/ui_shop_hotel.h"
 #include "support/client_test.h"
 
+#include <algorithm>
+
 namespace qz::test {
 namespace {
 
@@ -30,7 +32,9 @@ TEST_F(StoreReplies, APurchaseCountsTowardTheDayItsReplyIsRead) {
 
     network_mgr::send("CS_ShopBuy", Value::table({{"shopId", entry.id}}));
     mGame.link().pump();
-    ASSERT_EQ(mGame.link().received.back().name, "SC_ShopBuyRet");
+    ASSERT_TRUE(std::ranges::any_of(mGame.link().received, [](const driver::Message& message) {
+        return message.name == "SC_ShopBuyRet";
+    }));
     mGame.step(120);
 
     const ShopLimitView limit = player().shopLimits().at(entry.id);
