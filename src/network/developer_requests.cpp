@@ -2,7 +2,6 @@
 
 #include "core/strings.h"
 #include "network/network_mgr.h"
-#include "network/sign_ins.h"
 #include "rules/initbattle.h"
 
 #include <cstdlib>
@@ -16,8 +15,7 @@ std::string setting(const std::string& name) {
 }
 
 void sendLogin(const std::string& userName, const std::string& password) {
-    if (send("Login", Value::table({{"userName", userName}, {"password", password}})))
-        sign_ins::sent();
+    send("Login", Value::table({{"userName", userName}, {"password", password}}));
 }
 
 void sendPlayerName(std::string_view request) {

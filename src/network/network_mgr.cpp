@@ -8,6 +8,7 @@
 #include "network/framing.h"
 #include "network/messagedef.h"
 #include "network/request_lock.h"
+#include "network/sign_ins.h"
 
 #include <map>
 #include <optional>
@@ -169,8 +170,11 @@ LinkState wsGetState() {
 bool send(std::string_view msgtype, const Value& msgdata) {
     switch (state->wsState) {
     case LinkState::Open:
-        if (transmit(algo::makeEnvelope(msgtype, msgdata)))
+        if (transmit(algo::makeEnvelope(msgtype, msgdata))) {
+            if (msgtype == "Login")
+                sign_ins::sent();
             return true;
+        }
         log::error("Structure of message is not consistent with the define");
         RequestLock::failAll();
         break;

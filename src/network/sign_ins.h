@@ -4,10 +4,7 @@
 ///
 /// A `LoginRet` empties the records and may replace the stored account, so the network client
 /// takes one only while a sign-in waits for it. Answers may come late, after a later `Login`
-/// went out, so each `Login` sent is counted:
-///
-///     if (network_mgr::send("Login", login))
-///         sign_ins::sent();
+/// went out, so the link counts each `Login` that it sends.
 namespace qz::sign_ins {
 
 /// A `Login` went out.
@@ -16,8 +13,9 @@ void sent();
 bool waiting();
 /// The oldest of them has had its last `LoginRet`.
 void answered();
-/// None waits any more: the player has been sent back to the login, or the link that they went
-/// out on has closed.
+/// None waits any more: the link that they went out on has closed. A return to the login keeps
+/// them, since the answers to requests sent before a `Login` may send the player back to the login
+/// first, and the `Login` is answered after them all the same.
 void forget();
 
 } // namespace qz::sign_ins

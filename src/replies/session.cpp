@@ -125,7 +125,6 @@ void completeLogin() {
 void returnToLogin() {
     // First, since a screen that unlocks itself may read records and start timers.
     RequestLock::failAll();
-    sign_ins::forget();
     network_mgr::forgetFailedRequest();
     network_mgr::stopWaiting();
     combat_mgr::reset();

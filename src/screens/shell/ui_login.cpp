@@ -121,8 +121,7 @@ void CUiLogins::sendLogin() {
         login.set("userName", mAccount.text());
         login.set("password", mPassWord.text());
     }
-    if (network_mgr::send("Login", login))
-        sign_ins::sent();
+    network_mgr::send("Login", login);
 }
 
 void CUiLogins::onLoginFailed() {
