@@ -34,7 +34,7 @@ CUiEquipList::CUiEquipList(const std::string& layout)
                       .sellRow = "layouts/equip_sell_node.json",
                       .hint = "describe_view",
                       .sellHint = "describe_image"}),
-      mEquipInfor(*this, "equip_panel", [this] { showList(false); }) {
+      mEquipInfor(*this, "equip_panel", [this] { onEquipInfoClose(); }) {
     onRowTap(mListView, "equip", &CUiEquipList::onEquipInfo);
     onRowTap(mListView, "strengh", &CUiEquipList::onEquipStrengh);
     onRowTap(mListView, "up_grade", &CUiEquipList::onEquipUpGrade);
@@ -86,6 +86,10 @@ void CUiEquipList::onEquipInfo(int index) {
         mEquipInfor.show(piece);
         markSeen(piece, mListView, index);
     }
+}
+
+void CUiEquipList::onEquipInfoClose() {
+    onUpdataEquipInfor(false);
 }
 
 void CUiEquipList::onEquipStrengh(int index) {

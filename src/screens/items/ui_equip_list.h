@@ -20,6 +20,7 @@ private:
     void drawSellRow(Widget& row, const ItemView& piece) override;
 
     void onEquipInfo(int index);
+    void onEquipInfoClose();
     void onEquipStrengh(int index);
     void onEquipUpGrade(int index);
 

@@ -15,47 +15,62 @@ CUiSellingList::CUiSellingList(const std::string& layout, ItemType itemClass, co
       mItemClass(itemClass), mParts(parts),
       mListSellView(bindList("list_sell_view", parts.sellRow, kRowSpacing,
                              &CUiSellingList::onSellCardListEvent)) {
-    onRowToggle(mListSellView, "choose", &CUiSellingList::onSellChoose);
-    onTap("sell_panel.sell_out", &CUiSellingList::showSellList, true);
-    onTap("sell_panel.back", &CUiSellingList::showList, true);
-    onTap("sell_panel.give_up", &CUiSellingList::showList, true);
-    onTap("sell_panel.enter", &CUiSellingList::onSellWindow);
+    onRowToggle(mListSellView, "choose", &CUiSellingList::onEquipSellChoose);
+    onTap("sell_panel.sell_out", &CUiSellingList::onEquipSell);
+    onTap("sell_panel.back", &CUiSellingList::onEquipSellBack);
+    onTap("sell_panel.give_up", &CUiSellingList::onEquipSellBack);
+    onTap("sell_panel.enter", &CUiSellingList::onEquipSellWindow);
 }
 
 void CUiSellingList::enter(const std::string&, const std::string& previous) {
-    showList(enterBagTab(mItemClass, previous));
+    onUpdataEquipInfor(enterBagTab(mItemClass, previous));
 }
 
 void CUiSellingList::onUpdataSellRet() {
-    showSellList(false);
+    onUpdataEquipSellInfor(false);
 }
 
-void CUiSellingList::showList(bool fromTop) {
+void CUiSellingList::onUpdataEquipInfor(bool fromTop) {
     onReSet();
     mRows = listedKeys();
-    drawStage(Stage::Start);
+    showMode(false);
+    onSellPanelStart();
     mListView.initChildWithDataLength(std::ssize(mRows), fromTop);
 }
 
-void CUiSellingList::showSellList(bool fromTop) {
+void CUiSellingList::onUpdataEquipSellInfor(bool fromTop) {
     mChooseSell.clear();
     mSellRows = sellableKeys();
-    drawStage(Stage::ReadySell);
+    showMode(true);
+    onSellPanelReadySell();
     mListSellView.initChildWithDataLength(std::ssize(mSellRows), fromTop);
 }
 
-void CUiSellingList::drawStage(Stage stage) {
-    const bool selling = stage != Stage::Start;
+void CUiSellingList::showMode(bool selling) {
     mListView.setVisible(!selling);
     mListSellView.setVisible(selling);
     at("empty").setVisible(!selling && mRows.empty());
     at("nothing_to_sell").setVisible(selling && mSellRows.empty());
     at(mParts.hint).setVisible(!selling);
     at(mParts.sellHint).setVisible(selling);
-    at("sell_panel.sell_out").setVisible(!selling);
-    at("sell_panel.back").setVisible(stage == Stage::ReadySell);
-    at("sell_panel.give_up").setVisible(stage == Stage::Sell);
-    at("sell_panel.enter").setVisible(stage == Stage::Sell);
+}
+
+void CUiSellingList::onSellPanelStart() {
+    showSellButtons({"sell_out"});
+}
+
+void CUiSellingList::onSellPanelReadySell() {
+    showSellButtons({"back"});
+}
+
+void CUiSellingList::onSellPanelSell() {
+    showSellButtons({"give_up", "enter"});
+}
+
+void CUiSellingList::showSellButtons(std::initializer_list<std::string_view> shown) {
+    Widget& panel = at("sell_panel");
+    for (const std::string_view name : {"sell_out", "back", "give_up", "enter"})
+        panel.at(name).setVisible(std::ranges::find(shown, name) != shown.end());
 }
 
 void CUiSellingList::onCardListEvent(Widget& row, int index) {
@@ -77,20 +92,31 @@ void CUiSellingList::onSellCardListEvent(Widget& row, int index) {
     row.setImage(ticked ? global::RaidChapterPath.Choose : global::RaidChapterPath.Normal);
 }
 
-void CUiSellingList::onSellChoose(int index, bool ticked) {
+void CUiSellingList::onEquipSell() {
+    onUpdataEquipSellInfor(true);
+}
+
+void CUiSellingList::onEquipSellBack() {
+    onUpdataEquipInfor(true);
+}
+
+void CUiSellingList::onEquipSellChoose(int index, bool ticked) {
     const int key = mSellRows.at(index);
     std::erase(mChooseSell, key);
     if (ticked)
         mChooseSell.push_back(key);
-    drawStage(mChooseSell.empty() ? Stage::ReadySell : Stage::Sell);
+    if (mChooseSell.empty())
+        onSellPanelReadySell();
+    else
+        onSellPanelSell();
     mListSellView.refresh();
 }
 
-void CUiSellingList::onSellWindow() {
+void CUiSellingList::onEquipSellWindow() {
     double total = 0;
     for (const int key : mChooseSell)
         total += static_cast<double>(equipment::salePrice(bag(mItemClass).at(key)));
-    const auto cancel = [this] { showSellList(false); };
+    const auto cancel = [this] { onUpdataEquipSellInfor(false); };
     prompt::showSellPrompt("是否确认出售物品", total, this,
                            {.exit = cancel, .cancle = cancel, .enter = [this] { sendSale(); }});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "interface/widget.h"
@@ -8,7 +10,8 @@
 namespace qz {
 
 /// A tab of the bag that has a sell mode, on the component `SellingList`: a second list takes the
-/// place of the first, and the rows ticked in it are sold with one request.
+/// place of the first, and the rows ticked in it are sold with one request. Its routines go by the
+/// names of the equipment tab, which the props tab shares.
 class CUiSellingList : public CWidget {
 public:
     void enter(const std::string& state, const std::string& previous) override;
@@ -30,8 +33,10 @@ protected:
     CUiSellingList(const std::string& layout, ItemType itemClass, const Parts& parts);
 
     /// Enters the list mode, with the bag as it is now.
-    void showList(bool fromTop);
-    /// The bag keys in row order. They change with showList() only.
+    void onUpdataEquipInfor(bool fromTop);
+    /// Enters the sell mode, with the bag as it is now and nothing ticked.
+    void onUpdataEquipSellInfor(bool fromTop);
+    /// The bag keys in row order. They change with onUpdataEquipInfor() only.
     const std::vector<int>& rows() const { return mRows; }
 
     /// The keys that a mode lists, in order.
@@ -46,15 +51,20 @@ protected:
     ListView& mListView;
 
 private:
-    enum class Stage { Start, ReadySell, Sell };
-
-    void showSellList(bool fromTop);
-    void drawStage(Stage stage);
+    void showMode(bool selling);
+    /// The looks of the sell panel: `sell_out` alone in the list mode; `back` alone while nothing
+    /// is ticked; `give_up` and `enter` once something is.
+    void onSellPanelStart();
+    void onSellPanelReadySell();
+    void onSellPanelSell();
+    void showSellButtons(std::initializer_list<std::string_view> shown);
     void onCardListEvent(Widget& row, int index);
     void onSellCardListEvent(Widget& row, int index);
 
-    void onSellChoose(int index, bool ticked);
-    void onSellWindow();
+    void onEquipSell();
+    void onEquipSellBack();
+    void onEquipSellChoose(int index, bool ticked);
+    void onEquipSellWindow();
     void sendSale() const;
 
     ItemType mItemClass;

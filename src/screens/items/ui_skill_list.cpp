@@ -18,7 +18,7 @@ const layout_mgr::ScreenClass<CUiSkillList> kScreenClass("ui_skill_list.CUiSkill
 CUiSkillList::CUiSkillList(const std::string& layout)
     : CWidget(layout), mListView(bindList("list_view", "layouts/skill.json", kRowSpacing,
                                           &CUiSkillList::onUpdataSkillNode)),
-      mSkillInfor(*this, "skill_list_panel") {
+      mSkillInfor(*this, "skill_list_panel", [this] { onSkillInforEnter(); }) {
     onRowTap(mListView, "skill", &CUiSkillList::onSkillInfor);
     onRowTap(mListView, "up_grade", &CUiSkillList::onUpGrade);
 }
@@ -54,6 +54,10 @@ void CUiSkillList::onSkillInfor(int index) {
     }
     mSkillInfor.show(book.typeId(), book.lv(), PercentBy::ValueType);
     markSeen(book, mListView, index);
+}
+
+void CUiSkillList::onSkillInforEnter() {
+    mSkillInfor.hide();
 }
 
 void CUiSkillList::onUpGrade(int index) {

@@ -19,6 +19,7 @@ private:
     void onUpdataSkillNode(Widget& row, int index);
 
     void onSkillInfor(int index);
+    void onSkillInforEnter();
     void onUpGrade(int index);
 
     ItemView bookAt(int index) const;

@@ -176,7 +176,7 @@ void CUiToolsList::onRegainAttributeRet(const Value& msgData) {
         prompt::show(format("使用体力药水获得%d点体力值", GameSet.RegainStaminaCount));
     else if (type == ToolRegainAttrType::Energy)
         prompt::show(format("使用精力药水获得%d点精力值", GameSet.RegaimEnergyCount));
-    showList(false);
+    onUpdataEquipInfor(false);
 }
 
 void CUiToolsList::onRenameRefused() {

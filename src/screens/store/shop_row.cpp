@@ -50,4 +50,20 @@ void drawRow(engine::Widget& row, const settings::ShopGiftRow& info, Quality fra
     row.at(limitCaption).setVisible(offer.isLimited());
 }
 
+void answerSlot(engine::ListView& list, engine::WidgetEvent event,
+                const std::function<void(engine::Widget&, int)>& updateChild) {
+    engine::Widget* slot = list.getUpdateChild();
+    if (!slot ||
+        (event != engine::WidgetEvent::InitChild && event != engine::WidgetEvent::UpdateChild))
+        return;
+    const int index = list.getUpdateDataIndex();
+    slot->setIndex(index);
+    // Refused until it is drawn, so that a slot whose drawing fails is hidden.
+    list.setUpdateSuccess(false);
+    if (index < 0 || index >= list.getDataLength())
+        return;
+    updateChild(*slot, index);
+    list.setUpdateSuccess(true);
+}
+
 } // namespace qz::shop

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "interface/controls/ui_helper.h"
 #include "interface/gift_bag.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
@@ -21,7 +22,8 @@ const layout_mgr::ScreenClass<CUiShopGift> kScreenClass("ui_shop_gift.CUiShopGif
 
 CUiShopGift::CUiShopGift(const std::string& layout)
     : CWidget(layout), mShopInfos(shop::entriesOf(settings::kGiftPackGroup)),
-      mList(bindList("panel", "layouts/shop_gift_slots.json", 0, &CUiShopGift::updateChild)) {
+      mList(ui_helper::createListView(*this, "panel", "layouts/shop_gift_slots.json", 0)) {
+    assignWidgetEvent(mList, &CUiShopGift::onPanelListEvent);
     onRowTap(mList, "purchase", &CUiShopGift::onPurchase);
     onRowTap(mList, "border", &CUiShopGift::onBorder);
 }
@@ -32,6 +34,10 @@ void CUiShopGift::enter(const std::string&, const std::string&) {
 
 void CUiShopGift::refresh() {
     mList.refresh();
+}
+
+void CUiShopGift::onPanelListEvent(Widget&, WidgetEvent event) {
+    shop::answerSlot(mList, event, [this](Widget& row, int index) { updateChild(row, index); });
 }
 
 void CUiShopGift::updateChild(Widget& row, int index) {

@@ -16,6 +16,7 @@ public:
     void refresh();
 
 private:
+    void onPanelListEvent(Widget& list, WidgetEvent event);
     void updateChild(Widget& row, int index);
     void onPurchase(int index);
     void onBorder(int index);

@@ -6,6 +6,7 @@
 #include "core/strings.h"
 #include "engine/widgets/edit_box.h"
 #include "interface/common_fun_display.h"
+#include "interface/controls/ui_helper.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
 #include "network/network_mgr.h"
@@ -51,8 +52,9 @@ bool canPayFor(const shop::Offer& offer, int count) {
 
 CUiShopGoods::CUiShopGoods(const std::string& layout)
     : CWidget(layout), mShopInfos(sortedGoods()),
-      mList(bindList("panel", "layouts/shop_goods_slots.json", 0, &CUiShopGoods::updateChild)),
+      mList(ui_helper::createListView(*this, "panel", "layouts/shop_goods_slots.json", 0)),
       mMessageBox(*this, at("shop_view"), "layouts/shop_mend.json") {
+    assignWidgetEvent(mList, &CUiShopGoods::onPanelListEvent);
     onRowTap(mList, "purchase", &CUiShopGoods::onPurchase);
     onTap(mMessageBox.at("exit"), &CUiShopGoods::onCloseMsgBox);
     onTap(mMessageBox.at("add"), &CUiShopGoods::onAddMend);
@@ -73,6 +75,10 @@ void CUiShopGoods::enter(const std::string&, const std::string&) {
 
 void CUiShopGoods::refresh() {
     mList.refresh();
+}
+
+void CUiShopGoods::onPanelListEvent(Widget&, WidgetEvent event) {
+    shop::answerSlot(mList, event, [this](Widget& row, int index) { updateChild(row, index); });
 }
 
 void CUiShopGoods::updateChild(Widget& row, int index) {

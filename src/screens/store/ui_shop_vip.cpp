@@ -4,11 +4,13 @@
 #include "consts/game_set.h"
 #include "core/format.h"
 #include "core/trap.h"
+#include "interface/controls/ui_helper.h"
 #include "interface/gift_bag.h"
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
+#include "screens/store/shop_row.h"
 #include "settings/shop_tables.h"
 
 namespace qz {
@@ -74,7 +76,9 @@ void onGetVipGift(int index) {
 } // namespace
 
 CUiShopVip::CUiShopVip(const std::string& layout)
-    : CWidget(layout), mList(bindList("panel", "layouts/shop_vip_slots.json", -4, updateChild)) {
+    : CWidget(layout),
+      mList(ui_helper::createListView(*this, "panel", "layouts/shop_vip_slots.json", -4)) {
+    assignWidgetEvent(mList, &CUiShopVip::onPanelListEvent);
     onRowTap(mList, "get", onGetVipGift);
     onRowTap(mList, "gift_bag", onGiftBagListEvent);
 }
@@ -82,6 +86,10 @@ CUiShopVip::CUiShopVip(const std::string& layout)
 void CUiShopVip::enter(const std::string&, const std::string&) {
     mList.initChildWithDataLength(kLevelCount, true);
     refresh();
+}
+
+void CUiShopVip::onPanelListEvent(Widget&, WidgetEvent event) {
+    shop::answerSlot(mList, event, updateChild);
 }
 
 void CUiShopVip::refresh() {

@@ -15,6 +15,8 @@ public:
     void refresh();
 
 private:
+    void onPanelListEvent(Widget& list, WidgetEvent event);
+
     ListView& mList;
 };
 
