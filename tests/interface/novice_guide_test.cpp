@@ -175,6 +175,14 @@ TEST_F(Guide, AStepWaitsWithItsRegionForATargetOutOfSight) {
     EXPECT_TRUE(novice_guide::isGuided(1));
 }
 
+TEST_F(Guide, AStepOnAScreenThatHasBeenLeftGivesWay) {
+    layout_mgr::switchState("result");
+    play("1,0,-1,,\n", "Touch", "1,home.left\n");
+    wait(kPause);
+    EXPECT_FALSE(novice_guide::running()) << "it would claim every touch that could go back";
+    EXPECT_FALSE(novice_guide::isGuided(1));
+}
+
 TEST_F(Guide, StepsWaitForTheirDelayAndForATap) {
     play("1,0,-1,,\n", "Delay,Wait,Type,Pos,Content",
          "1,1500,TRUE,对话下,左,你好\n1,0,,,,\n1,0,,,,\n1,0,TRUE,对话上,右,再见\n");

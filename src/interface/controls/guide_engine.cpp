@@ -136,12 +136,28 @@ void CNoviceGuide::draw(const Step& step) {
         runNextStepAtOnce();
 }
 
+namespace {
+
+/// Whether the screen that a control path starts with is shown.
+bool isShown(const std::string& path) {
+    const CWidget* screen = layout_mgr::loaded(path.substr(0, path.find('.')));
+    return screen && screen->isVisible();
+}
+
+} // namespace
+
 bool CNoviceGuide::drawRegions(const Step& step) {
     const auto highlight = resolveRegion(step.highLight);
     const auto touch = resolveRegion(step.touch);
     const auto touchUp = resolveRegion(step.touchup);
     if (!highlight || !touch || !touchUp)
         return false;
+    // A control on a screen that has been left can't come back into sight: the step claims every
+    // touch that could go back to it. One merely hidden on the screen shown is waited for.
+    if (touch->widget && !isShown(step.touch)) {
+        log::info("The guide gives way, since the screen of %s has been left", step.touch);
+        return false;
+    }
 
     mRun.region = *touch;
     mRun.regionUp = *touchUp;
