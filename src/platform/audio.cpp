@@ -107,7 +107,7 @@ void Audio::resumeMusic() {
         return;
     mMusicPlaying = !mDevice || mDevice->playMusic(file, mMusicLoops);
     if (!mMusicPlaying)
-        report(mMusic, "cannot be decoded");
+        report(mMusic, std::string("cannot be decoded: ") + Mix_GetError());
 }
 
 void Audio::playEffect(const std::string& path) {
@@ -115,7 +115,7 @@ void Audio::playEffect(const std::string& path) {
     if (file.empty())
         return;
     if (mDevice && !mDevice->playEffect(file)) {
-        report(path, "cannot be decoded");
+        report(path, std::string("cannot be decoded: ") + Mix_GetError());
         return;
     }
     if (mRecentEffects.size() == kRememberedEffects)
