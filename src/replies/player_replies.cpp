@@ -127,8 +127,8 @@ void onUpdatePlrInfo(const Value& msg) {
         layout_mgr::get<CUiActive>().onUpdataListenNodeInfor();
     if (changesHeader(update)) {
         layout_mgr::get<CUiActive>().onPlayerInfor();
-        layout_mgr::update(&CUiExplore::onPlayerInfor);
-        layout_mgr::update(&CUiChallenge::onPlayerInfor);
+        layout_mgr::get<CUiExplore>().onPlayerInfor();
+        layout_mgr::get<CUiChallenge>().onPlayerInfor();
     }
 }
 

@@ -56,6 +56,14 @@ TEST_F(NetClient, SyncReplacesThePlayerAndAnUpdateOnlyItsFields) {
     EXPECT_EQ(player().swipeInfo().recvTime(), platform::clock::now());
 }
 
+TEST_F(NetClient, EnergyReachesTheScreensThatShowItBuildingThemWhenNeeded) {
+    for (const char* layout : {"explore", "challenge"})
+        ASSERT_FALSE(layout_mgr::loaded(layout)) << layout;
+    receive("UpdatePlrInfo", json(R"({"energy": 0})"));
+    for (const char* layout : {"active", "explore", "challenge"})
+        EXPECT_TRUE(layout_mgr::loaded(layout)) << layout;
+}
+
 TEST_F(NetClient, BagsChangeItemByItem) {
     receive("SyncItemInfo", json(R"([[{"typeId": 1, "lv": 5}, {"typeId": 2}]])"));
     receive("SyncItemInfo", json(R"([[{"typeId": 3}]])"));
