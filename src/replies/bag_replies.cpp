@@ -27,7 +27,7 @@ void storeItem(ItemType type, int slotIndex, const ItemView& item) {
     if (state == "lineup")
         layout_mgr::get<CUiLineup>().reset();
     else if (state == "lineup_view" || state == "hero_info")
-        layout_mgr::get<CUiHeroInfo>().onCardSynced(slotIndex);
+        layout_mgr::get<CUiHeroInfo>().onCardSynced(slotIndex, item.isFit());
 }
 
 void onSyncItemInfo(const Value& msg) {

@@ -96,10 +96,10 @@ void CUiHeroInfo::onUpdataIconHeroInfo(int id, bool isFit, std::string state) {
     drawNeighbours(hasNeighbours, hasNeighbours && !novice_guide::running());
 }
 
-void CUiHeroInfo::onCardSynced(int id) {
-    if (mSkillEquipID != Mode::Own || id != mShownId)
+void CUiHeroInfo::onCardSynced(int id, bool isFit) {
+    if (id != mCard_id)
         return;
-    hero_info::openOwnCard(id, mEditing && shownCard().isFit(), mLastState);
+    hero_info::openOwnCard(id, isFit, mLastState);
 }
 
 // Drawing

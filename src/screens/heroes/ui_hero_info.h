@@ -31,8 +31,9 @@ public:
     /// The player's card in bag slot `id`: to be edited if `isFit`, else as a preview.
     void onUpdataIconHeroInfo(int id, bool isFit, std::string state);
 
-    /// The server has sent a card anew. If it is the one shown, it is shown again.
-    void onCardSynced(int id);
+    /// The server has sent a card anew. If it is the one being edited, it is shown again, over
+    /// whatever the detail shows now, as fitted or not as the card now is.
+    void onCardSynced(int id, bool isFit);
 
     /// The card being edited, or 0; a preview leaves it as it is.
     int editedCard() const { return mCard_id; }
