@@ -60,9 +60,14 @@ void onUpdateSlaveFriendInfo(const Value& msg) {
     redrawRescueList();
 }
 
+/// The whole list anew: every record is listed, an empty one too.
 void onSlaveFriendInfo(const Value& msg) {
     captives().clear();
-    onUpdateSlaveFriendInfo(msg);
+    for (const auto& [playerId, record] : RecordMap<CaptiveView>(msg).entries()) {
+        record.setPlayerId(playerId);
+        captives().ensure().append(record.value());
+    }
+    redrawRescueList();
 }
 
 void onSlaveHelpRet(const Value& msg) {
