@@ -98,6 +98,9 @@ void onQuestFriendsRet(const Value& msg) {
 
 void onSyncFriendOp(const Value& msg) {
     const Change change(msg);
+    const bool changesAnEntry = change.type == FriendType::Del || change.type == FriendType::Update;
+    if (changesAnEntry && !friendList().info())
+        return;
     if (change.type == FriendType::Add)
         toastInGame("添加好友成功");
     change.applyTo(friendList().info().ensure(), PlayerSummaryView::kPlayerId);
@@ -135,6 +138,8 @@ void onQuestFriendsQuestRet(const Value& msg) {
 
 void onSyncFriendQuestOp(const Value& msg) {
     const Change change(msg);
+    if (change.type == FriendType::Del && friendRequests().empty())
+        return;
     if (change.type == FriendType::Add)
         toastInGame("收到一个添加好友消息");
     change.applyTo(friendRequests().value(), PlayerSummaryView::kPlayerId);

@@ -38,6 +38,27 @@ TEST_F(SocialReplies, AChangeSetAppliesItsFirstChangeOnly) {
     }
 }
 
+TEST_F(SocialReplies, AChangeToAnEntryOfNoListReturnsAtOnce) {
+    play(R"(include veteran
+            tap home/friend
+            tap seek_friend
+            expect state friend_msg
+            let shown label friend_num)");
+    data_mgr::get("friend_list").set("max", 99);
+    data_mgr::set("msg_friend_list", Value::list({}));
+    play(R"(push SyncFriendQuestOp 2={"playerId":7}
+            expect label friend_num ${shown}
+            push SyncFriendQuestOp 1={"playerId":7}
+            expect label friend_num 99)");
+
+    for (const char* change : {R"(2={"playerId":41})", R"(3={"playerId":41,"playerName":"甲"})"}) {
+        data_mgr::set("friend_list", Value::table({{"max", 20}}));
+        play(std::string("push SyncFriendOp ") + change);
+        EXPECT_FALSE(friendList().info()) << change;
+        EXPECT_FALSE(friendList().has("num")) << change;
+    }
+}
+
 TEST_F(SocialReplies, MailKeepsTheNewestFirstAndOnlyATakenGiftOpensItsReward) {
     play(R"(include veteran
             push SC_SyncMailInfo =[{"id":1,"mailType":2,"doType":3},{"id":2,"mailType":1,"doType":2,"prize":{"rmb":5}},{"id":3,"mailType":3,"doType":4}]
