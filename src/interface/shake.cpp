@@ -1,6 +1,5 @@
 #include "interface/shake.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -75,17 +74,18 @@ int joltsOf(const Watch& watch) {
     return state->count - watch.shakeCount;
 }
 
-void noteFirstJolts() {
+/// Stamps the first jolt of each registration in turn, and tells whether the phone still moves for
+/// a count-mode one: then nothing fires this frame, and the registrations after it are stamped
+/// only once the phone is still, with the time of the last jolt.
+bool settleWhileMoving(double nowTick) {
+    const bool moving = nowTick - state->tm < kSettleSeconds;
     for (const auto& watch : state->holders) {
         if (!watch->snakedTime && watch->registerTime <= state->tm)
             watch->snakedTime = state->tm;
+        if (watch->mode == Mode::Count && moving)
+            return true;
     }
-}
-
-bool isStillMoving(double nowTick) {
-    const auto countsJolts = [](const auto& watch) { return watch->mode == Mode::Count; };
-    return nowTick - state->tm < kSettleSeconds &&
-           std::any_of(state->holders.begin(), state->holders.end(), countsJolts);
+    return false;
 }
 
 bool isTriggered(const Watch& watch, double nowTick) {
@@ -154,8 +154,7 @@ void onAcceleration(double x, double y, double z) {
 
 void process(double, double nowTick) {
     std::erase_if(state->holders, [](const auto& watch) { return watch->lifetime.expired(); });
-    noteFirstJolts();
-    if (isStillMoving(nowTick))
+    if (settleWhileMoving(nowTick))
         return;
 
     // A callback may register and close holders, its own included.

@@ -423,6 +423,21 @@ TEST_F(Shake, CountModeNeedsQuickJoltsAndNoOpenPopup) {
     EXPECT_FALSE(shake::getIsShake(&mHolder));
 }
 
+TEST_F(Shake, ARegistrationAfterACountModeOneMeetsTheJoltsOnlyOnceThePhoneIsStill) {
+    countShakes(true);
+    Holder later;
+    std::vector<int> laterShakes;
+    shake::shakeSpecifiedNumber(1, &later, [&](int jolts) {
+        laterShakes.push_back(jolts);
+        return false;
+    });
+    // Three jolts over half a second are too slow for the first registration, which saw them
+    // come. The second one only sees the last of them, as the phone comes to rest.
+    shakePhone(3, 0.25);
+    EXPECT_THAT(mShakes, IsEmpty());
+    EXPECT_THAT(laterShakes, ElementsAre(3));
+}
+
 TEST_F(Shake, APhoneNeedsAStrongerJoltThanADesktop) {
     countShakes(true);
     shake::onAcceleration(0.3, 0, 0);
