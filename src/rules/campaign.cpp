@@ -98,11 +98,6 @@ const SceneRow* lastFoughtScene(const Value& fightInfo) {
     return scene;
 }
 
-bool knowsEveryScene(const Value& fightInfo) {
-    return std::ranges::all_of(fightInfo.keys(),
-                               [](const Value& id) { return expectScene(id.asInt()) != nullptr; });
-}
-
 /// Looks at every stage, so that each missing row is logged.
 bool beatEveryBoss(const Value& fightInfo, int sceneId) {
     const SceneRow* scene = expectScene(sceneId);
@@ -141,7 +136,7 @@ std::optional<SceneRate> initRandomRaidRate(const SceneRow& scene) {
         const settings::RaidRow* raid = expectRaid(raidId);
         if (!raid)
             return std::nullopt;
-        weights.raidRate.push_back({raidId, std::max(0, raid->rate)});
+        weights.raidRate.push_back({raidId, raid->rate});
         weights.allRate += weights.raidRate.back().rate;
     }
     if (weights.allRate < 1 || weights.allRate > std::numeric_limits<int>::max()) {
@@ -200,7 +195,7 @@ std::optional<int> drawByWeight(const SceneRate& weights) {
 } // namespace
 
 std::optional<int> getBattleSpeed(const Value& fightInfo) {
-    const SceneRow* scene = knowsEveryScene(fightInfo) ? lastFoughtScene(fightInfo) : nullptr;
+    const SceneRow* scene = lastFoughtScene(fightInfo);
     if (!scene)
         return std::nullopt;
     for (const auto& [raidId, assess] : gradesIn(fightInfo, scene->id)) {

@@ -69,6 +69,7 @@ TEST_F(Campaign, OnlyABeatenBossMovesTheFront) {
     EXPECT_EQ(getBattleSpeed(record({{13, WinC}})), 2);
     EXPECT_EQ(getBattleSpeed(record({{13, WinC}, {21, WinA}})), 2);
     EXPECT_EQ(getBattleSpeed(record({{13, WinC}, {22, WinA}, {31, WinA}})), 3);
+    EXPECT_EQ(getBattleSpeed(record({{13, WinC}, {91, WinA}})), 2) << "scene 9 has no row";
     EXPECT_EQ(mLog.errors(), 0);
 }
 
@@ -103,6 +104,16 @@ TEST_F(Campaign, WinsMoveWeightOnAndLossesMoveItBack) {
     EXPECT_EQ(findSceneRate(kPlayer + 1, 1), nullptr);
 }
 
+TEST_F(Campaign, AnEmptyRateCellWeighsWhatTheTableGives) {
+    table("Raid", "loadRaid", "Id,SceneId,Rule,Rate\n11,1,1,40\n12,1,2,\n13,1,3,30\n");
+    scenes("1,0,2,1,11,12,13\n");
+    const std::map<int, int> counts = draws(nullptr, 1);
+    EXPECT_THAT(weights(), ElementsAre(40, -1, 30));
+    EXPECT_EQ(counts.count(12), 0u);
+    setRaidRate(kPlayer, 11, WinC);
+    EXPECT_THAT(weights(), ElementsAre(20, 19, 30));
+}
+
 TEST_F(Campaign, TheFrontDrawsByReplayedWeightsAndOtherScenesUniformly) {
     std::map<int, int> counts = draws(record({{12, LoseA}, {11, WinC}}), 1);
     EXPECT_THAT(weights(), ElementsAre(70, 0, 30));
@@ -129,7 +140,6 @@ TEST_F(Campaign, BrokenTablesAndRecordsAreLoggedAndDrawNothing) {
     };
     const Case cases[] = {
         {"1,5,1,1,11", nullptr, 1, "no starting scene"},
-        {"1,0,1,1,11", record({{91, WinA}}), 1, "Scene has no row 9"},
         {"1,0,1,1,11", nullptr, 9, "Scene has no row 9"},
         {"1,0,2,1,13", record({{13, WinA}}), 1, "Scene has no row 2"},
         {"1,0,1,1,11", record({{19, WinA}}), 1, "在Raid.csv里找不到19"},
