@@ -26,19 +26,35 @@ std::string longBracketed(const std::string& text) {
 
 std::string quoted(std::string text) {
     text = core::replaceAll(text, "\r\n", "\n");
-    if (text.find('\n') != std::string::npos)
+    // A long bracket reads any carriage return as a line break, so a text that keeps one is
+    // quoted, where both are escaped.
+    const bool keepsReturn = text.find('\r') != std::string::npos;
+    if (!keepsReturn && text.find('\n') != std::string::npos)
         return longBracketed(text);
     text = core::replaceAll(text, "\\", "\\\\");
     text = core::replaceAll(text, "'", "\\'");
     text = core::replaceAll(text, "\"", "\\\"");
+    text = core::replaceAll(text, "\n", "\\n");
+    text = core::replaceAll(text, "\r", "\\r");
     return '"' + text + '"';
 }
 
-/// A name can stand bare as a key; one that starts with a digit would read as a number.
+/// The words of the script language that cannot be names.
+bool isReserved(std::string_view text) {
+    static const std::set<std::string_view> kReserved = {
+        "and",      "break",  "do",   "else", "elseif", "end",  "false", "for",
+        "function", "goto",   "if",   "in",   "local",  "nil",  "not",   "or",
+        "repeat",   "return", "then", "true", "until",  "while"};
+    return kReserved.contains(text);
+}
+
+/// A name can stand bare as a key; one that starts with a digit would read as a number, and a
+/// reserved word would not read at all.
 bool isName(const std::string& text) {
     return !text.empty() && !std::isdigit(static_cast<unsigned char>(text.front())) &&
-           std::all_of(text.begin(), text.end(),
-                       [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
+           !isReserved(text) && std::all_of(text.begin(), text.end(), [](unsigned char letter) {
+               return std::isalnum(letter) || letter == '_';
+           });
 }
 
 std::string keyText(const Value& key) {

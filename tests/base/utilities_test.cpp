@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace qz {
@@ -106,8 +107,9 @@ y]],
 }
 
 /// Reads script text by the rules of the script language, as far as the dumper uses it: a bare key
-/// is a name that does not start with a digit, a quoted text takes backslash escapes, and a long
-/// bracket takes its text as it stands, less a line break right after the opening.
+/// is a name that does not start with a digit and is no reserved word, a quoted text takes
+/// backslash escapes and no line break, and a long bracket takes its text as it stands, less a
+/// line break right after the opening, with each line break (LF, CR, CR LF or LF CR) read as LF.
 class ScriptReader {
 public:
     explicit ScriptReader(std::string text) : mText(std::move(text)) {}
@@ -154,26 +156,42 @@ private:
             return std::nullopt;
         return end - mAt - 1;
     }
+    static bool isLineBreak(char letter) { return letter == '\n' || letter == '\r'; }
+    /// Past one line break, of one or two characters.
+    void skipLineBreak() {
+        const char first = mText[mAt++];
+        if (mAt < mText.size() && isLineBreak(mText[mAt]) && mText[mAt] != first)
+            ++mAt;
+    }
     std::string readLongBracket(std::size_t level) {
         mAt += level + 2;
-        if (mText[mAt] == '\n')
-            ++mAt;
+        if (mAt < mText.size() && isLineBreak(mText[mAt]))
+            skipLineBreak();
         const std::string close = "]" + std::string(level, '=') + "]";
-        const std::size_t end = mText.find(close, mAt);
-        if (end == std::string::npos)
-            fail("an open long bracket");
-        std::string text = mText.substr(mAt, end - mAt);
-        mAt = end + close.size();
+        std::string text;
+        while (!std::string_view(mText).substr(mAt).starts_with(close)) {
+            if (mAt >= mText.size())
+                fail("an open long bracket");
+            if (isLineBreak(mText[mAt])) {
+                skipLineBreak();
+                text += '\n';
+            } else {
+                text += mText[mAt++];
+            }
+        }
+        mAt += close.size();
         return text;
     }
     std::string readQuoted() {
         const char quote = mText[mAt++];
         std::string text;
         for (char letter; (letter = mText.at(mAt++)) != quote;) {
-            if (letter == '\n')
+            if (isLineBreak(letter))
                 fail("a line break in a quoted text");
-            if (letter == '\\')
-                letter = mText.at(mAt) == 'n' ? (++mAt, '\n') : mText.at(mAt++);
+            if (letter == '\\') {
+                const char escaped = mText.at(mAt++);
+                letter = escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+            }
             text += letter;
         }
         return text;
@@ -203,7 +221,10 @@ private:
                 ++mAt;
             if (mAt == begin || std::isdigit(static_cast<unsigned char>(mText[begin])))
                 fail("no name");
-            return mText.substr(begin, mAt - begin);
+            std::string name = mText.substr(begin, mAt - begin);
+            if (kReserved.contains(name))
+                fail("a reserved word as a name");
+            return name;
         }
         if (longBracketLevel())
             fail("a long bracket where a key belongs");
@@ -237,6 +258,11 @@ private:
         return table;
     }
 
+    static inline const std::set<std::string, std::less<>> kReserved = {
+        "and",      "break",  "do",   "else", "elseif", "end",  "false", "for",
+        "function", "goto",   "if",   "in",   "local",  "nil",  "not",   "or",
+        "repeat",   "return", "then", "true", "until",  "while"};
+
     std::string mText;
     std::size_t mAt = 0;
 };
@@ -249,6 +275,10 @@ TEST(Dumper, WhatItWritesReadsBack) {
                       {"lines", "a\\b\n\"c\" ends in ]"},
                       {"closes", "\nx]]y]=]"},
                       {"key\nof two lines", -2.5},
+                      {"end", "a lone \r return"},
+                      {"nil", "lines\nwith a \r return and a\n\r pair"},
+                      {"key with a \r return", true},
+                      {"return", Value::table({{"while", 1}})},
                       {7, Value::table({{"deep", Value::list({1, "z", Value::table()})}})}});
     EXPECT_EQ(ScriptReader(dumper::dump(data)).readChunk(), data) << dumper::dump(data);
 }
