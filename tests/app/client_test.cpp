@@ -23,6 +23,17 @@ TEST_F(RunningClient, CountsOnlineSecondsButAStallAsOne) {
     EXPECT_NEAR(main_frame::nowTick(), 604.55, 1e-6);
 }
 
+TEST_F(RunningClient, CountsOnlineSecondsOnAfterTheClockIsSetBack) {
+    play(R"(set date 2024-06-13 10:00
+            set record player_infor wealInfo={}
+            wait 2.5
+            let counted record player_infor.wealInfo.time
+            set date 2024-06-13 09:00
+            wait 2.5
+            let counted ${counted} + 2
+            expect record player_infor.wealInfo.time ${counted})");
+}
+
 TEST_F(RunningClient, ImportsItsModulesInTheirFixedOrder) {
     // Each layer after those that it reads while it is made.
     std::vector<std::string> order = {"base.tick_mgr",      "base.data_mgr",
