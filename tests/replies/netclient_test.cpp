@@ -60,8 +60,10 @@ TEST_F(NetClient, EnergyReachesTheScreensThatShowItBuildingThemWhenNeeded) {
     for (const char* layout : {"explore", "challenge"})
         ASSERT_FALSE(layout_mgr::loaded(layout)) << layout;
     receive("UpdatePlrInfo", json(R"({"energy": 0})"));
-    for (const char* layout : {"active", "explore", "challenge"})
-        EXPECT_TRUE(layout_mgr::loaded(layout)) << layout;
+    for (const char* layout : {"active", "explore", "challenge"}) {
+        ASSERT_TRUE(layout_mgr::loaded(layout)) << layout;
+        EXPECT_FALSE(layout_mgr::loaded(layout)->isVisible()) << layout << " covers the login";
+    }
 }
 
 TEST_F(NetClient, BagsChangeItemByItem) {
