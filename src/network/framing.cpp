@@ -80,7 +80,7 @@ Value decodeTable(std::string_view bytes) {
 /// The envelope that this piece completes, or nil.
 Value addPiece(Reassembly& holder, const Value& record) {
     const std::string piece = record[kPieceKey].asString();
-    if (piece.empty() || holder.pieces.size() + piece.size() > kMaxMessageBytes) {
+    if (!record[kPieceKey].isString() || holder.pieces.size() + piece.size() > kMaxMessageBytes) {
         holder = {};
         warn("dropped a split message that is malformed or too large");
         return {};

@@ -77,7 +77,9 @@ TEST_F(Framing, LogsASizeOnlyWhenItIsTheLargestOfItsName) {
 TEST_F(Framing, OtherFramesBetweenPiecesLeaveTheMessageWhole) {
     const Value small = makeEnvelope("Small", 1);
     Frames frames = pack(mLarge);
-    frames.insert(frames.begin() + 1, {pack(small)[0], "\xc1 garbage"});
+    // An empty piece adds nothing to the message it belongs to.
+    frames.insert(frames.begin() + 1,
+                  {pack(small)[0], "\xc1 garbage", piece(Value(std::string()), false)});
     EXPECT_EQ(unpack(frames), (std::vector{small, mLarge}));
 }
 
