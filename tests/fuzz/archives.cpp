@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <sodium.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,20 +24,7 @@ constexpr int kMostPolls = 100000;
 test::TempDir* root = nullptr;
 test::UpdateServer* server = nullptr;
 // The step installs only what is signed, so each archive is, under a key made at the start.
-unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
-unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
-
-std::string publicKeyHex() {
-    char hex[2 * sizeof publicKey + 1];
-    return sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
-}
-
-std::string signatureOf(const std::string& bytes) {
-    unsigned char signature[crypto_sign_BYTES];
-    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()),
-                         bytes.size(), secretKey);
-    return {std::begin(signature), std::end(signature)};
-}
+test::SigningKey* key = nullptr;
 
 // Deep enough that a name which climbs out lands in the root, where the check below sees it.
 fs::path unpacked() {
@@ -138,8 +123,8 @@ void install(const std::string& archive) {
     fs::remove_all(writable());
     platform::files::setWritablePath(writable().string() + "/");
     server->offer("/18.0.0-18.0.1.zip", archive);
-    server->offer("/18.0.0-18.0.1.zip.sig", signatureOf(archive));
-    UpdateStep step({server->packageUrl(), publicKeyHex()}, {18, 0, 0}, {18, 0, 1});
+    server->offer("/18.0.0-18.0.1.zip.sig", key->sign(archive));
+    UpdateStep step({server->packageUrl(), key->publicHex()}, {18, 0, 0}, {18, 0, 1});
     using Stage = UpdateStep::Stage;
     Stage stage = Stage::Downloading;
     for (int poll = 0; poll < kMostPolls && (stage != Stage::Done && stage != Stage::Failed);
@@ -164,14 +149,13 @@ void install(const std::string& archive) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     core::setConsoleLogging(false);
-    if (sodium_init() < 0)
-        std::abort();
-    crypto_sign_keypair(publicKey, secretKey);
+    key = new test::SigningKey;
     root = new test::TempDir;
     server = new test::UpdateServer;
     std::atexit([] {
         delete server;
         delete root;
+        delete key;
     });
     return 0;
 }

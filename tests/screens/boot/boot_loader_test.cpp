@@ -5,7 +5,6 @@
 #include <set>
 
 #include <gmock/gmock.h>
-#include <sodium.h>
 #include <sys/resource.h>
 
 #include "app/update_step.h"
@@ -28,34 +27,6 @@ using testing::ElementsAre;
 
 const std::string kFirstPatch = "/18.0.0-18.0.1.zip";
 const std::string kVersionFile = "assets/common/scripts/version";
-
-/// An Ed25519 key pair of the test's own.
-class SigningKey {
-public:
-    SigningKey() {
-        if (sodium_init() < 0)
-            throw std::runtime_error("no libsodium");
-        crypto_sign_keypair(mPublic, mSecret);
-    }
-
-    std::string publicHex() const {
-        char hex[2 * sizeof mPublic + 1];
-        return sodium_bin2hex(hex, sizeof hex, mPublic, sizeof mPublic);
-    }
-
-    /// The raw 64 bytes.
-    std::string sign(std::string_view bytes) const {
-        unsigned char signature[crypto_sign_BYTES];
-        crypto_sign_detached(signature, nullptr,
-                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                             mSecret);
-        return {std::begin(signature), std::end(signature)};
-    }
-
-private:
-    unsigned char mPublic[crypto_sign_PUBLICKEYBYTES];
-    unsigned char mSecret[crypto_sign_SECRETKEYBYTES];
-};
 
 class Boot : public testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <arpa/inet.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -45,6 +46,34 @@ inline std::string makeZip(const std::vector<ZipEntry>& entries) {
     zip_close(archive);
     return platform::files::readFile(file).value();
 }
+
+/// An Ed25519 key pair of the test's own.
+class SigningKey {
+public:
+    SigningKey() {
+        if (sodium_init() < 0)
+            throw std::runtime_error("no libsodium");
+        crypto_sign_keypair(mPublic, mSecret);
+    }
+
+    std::string publicHex() const {
+        char hex[2 * sizeof mPublic + 1];
+        return sodium_bin2hex(hex, sizeof hex, mPublic, sizeof mPublic);
+    }
+
+    /// The raw 64 bytes.
+    std::string sign(std::string_view bytes) const {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr,
+                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             mSecret);
+        return {std::begin(signature), std::end(signature)};
+    }
+
+private:
+    unsigned char mPublic[crypto_sign_PUBLICKEYBYTES];
+    unsigned char mSecret[crypto_sign_SECRETKEYBYTES];
+};
 
 /// An HTTP server on loopback that hands out files by name.
 class UpdateServer {
