@@ -68,19 +68,31 @@ std::optional<StagedStep> StagedStep::load() {
     StagedStep staged(texts((*record)["files"]), (*record)["fullPackage"].asBool(),
                       (*record)["version"].asString());
     staged.mNewFolders = texts((*record)["folders"]);
+    const std::vector<std::string> replacing = texts((*record)["replacing"]);
+    staged.mReplacing = {replacing.begin(), replacing.end()};
     return staged;
 }
 
 bool StagedStep::commit() {
     mNewFolders = foldersToMake();
-    const auto list = [](const std::vector<std::string>& names) {
+    mReplacing.clear();
+    for (const std::string& file : mFiles)
+        if (isThere(destination() + file))
+            mReplacing.insert(file);
+    const auto list = [](const auto& names) {
         return Value::list(std::vector<Value>(names.begin(), names.end()));
     };
     const Value record = Value::table({{"files", list(mFiles)},
                                        {"folders", list(mNewFolders)},
+                                       {"replacing", list(mReplacing)},
                                        {"fullPackage", mFullPackage},
                                        {"version", mVersion}});
     return files::writeFile(recordFile(), encodeValue(record));
+}
+
+bool StagedStep::isInPlace(const std::string& file) const {
+    return isThere(destination() + file) &&
+           (!mReplacing.contains(file) || isThere(replacedPath() + file));
 }
 
 std::string StagedStep::destination() const {
@@ -135,10 +147,10 @@ StagedStep::Progress StagedStep::place(int count) {
 StagedStep::Move StagedStep::moveOne(const std::string& file) const {
     const fs::path from = unpackedPath() + file;
     const fs::path to = (mFullPackage ? apkStoragePath() : files::writablePath()) + file;
-    // Moved before the kill that this start recovers from; a file that is in neither place has
-    // been taken, and the step can't be whole.
+    // Moved before the kill that this start recovers from. Otherwise the file has been taken
+    // (its unpacked copy, or the one that it replaces, is gone), and the step can't be whole.
     if (!isThere(from))
-        return isThere(to) ? Move::Whole : Move::Failed;
+        return isInPlace(file) ? Move::Whole : Move::Failed;
     if (isThere(to)) {
         // A folder, or a link, where the file goes isn't ours to replace.
         std::error_code ignored;
@@ -156,8 +168,8 @@ void StagedStep::undo() const {
         std::error_code error;
         if (isThere(replaced))
             fs::rename(replaced, to, error);
-        else if (!isThere(unpackedPath() + *file))
-            fs::remove(to, error);
+        else if (!mReplacing.contains(*file) && !isThere(unpackedPath() + *file))
+            fs::remove(to, error); // ours: nothing was there before
         if (error)
             log::warn("can't put back %s: %s", to.string(), error.message());
     }

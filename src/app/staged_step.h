@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,15 @@ private:
     enum class Move { Half, Whole, Failed };
     Move moveOne(const std::string& file) const;
     std::string destination() const;
+    /// Moved, and what it replaces set aside.
+    bool isInPlace(const std::string& file) const;
     std::vector<std::string> foldersToMake() const;
 
     std::vector<std::string> mFiles;
     /// Below destination(), parents first.
     std::vector<std::string> mNewFolders;
+    /// The files that were there before the step.
+    std::set<std::string> mReplacing;
     bool mFullPackage;
     std::string mVersion;
     std::size_t mNext = 0;

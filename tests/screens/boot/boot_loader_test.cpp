@@ -260,24 +260,28 @@ TEST_F(Boot, AnEntryThatCantTakeItsPlaceLeavesEveryFileAndFolderAsItWas) {
 }
 
 TEST_F(Boot, AStagedFileThatIsNeitherAsideNorInPlaceUndoesTheStep) {
-    write("assets/replaced", "old");
-    offerPatch(
-        kFirstPatch,
-        makeZip({{"assets/replaced", "new"}, {"assets/added", "new"}, {kVersionFile, "18.0.1"}}));
-    {
-        UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
-        step.setMovesPerPoll(1);
-        while (step.poll() != UpdateStep::Stage::Installing)
-            usleep(100);
-    }
-    // As when another process on the same folder has cleared the staging folder.
-    fs::remove(unpackedPath() + "assets/added");
+    const std::string patch =
+        makeZip({{"assets/replaced", "new"}, {"assets/added", "new"}, {kVersionFile, "18.0.1"}});
     server.offer("version", "18.0.1");
-    server.withdraw(kFirstPatch);
-    EXPECT_EQ(start(), "更新 18.0.0-18.0.1 失败，错误代码：2");
-    EXPECT_EQ(written("assets/replaced") + " " + written("assets/added") + " " +
-                  written(kVersionFile),
-              "old absent absent");
+    for (const char* taken : {"assets/added", "assets/replaced"}) {
+        fs::remove_all(files::writablePath());
+        write("assets/replaced", "old");
+        offerPatch(kFirstPatch, patch);
+        {
+            UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
+            step.setMovesPerPoll(1);
+            while (step.poll() != UpdateStep::Stage::Installing)
+                usleep(100);
+        }
+        // As when another process on the same folder has cleared the staging folder.
+        fs::remove(unpackedPath() + taken);
+        server.withdraw(kFirstPatch);
+        EXPECT_EQ(start(), "更新 18.0.0-18.0.1 失败，错误代码：2") << taken;
+        EXPECT_EQ(written("assets/replaced") + " " + written("assets/added") + " " +
+                      written(kVersionFile),
+                  "old absent absent")
+            << taken;
+    }
 }
 
 TEST_F(Boot, HandsOnOnlyASignedInstaller) {
