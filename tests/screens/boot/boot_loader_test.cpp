@@ -397,9 +397,19 @@ TEST_F(Boot, ANewerPackageWipesStalePatchesButNotWhatTheyLinkTo) {
     EXPECT_EQ(written("assets/stale"), "old");
 
     write(kVersionFile, "17.9.3");
+    log.clear();
     EXPECT_EQ(start(), "ready");
     EXPECT_THAT(statuses, Contains("游戏初始化中。。。"));
     EXPECT_FALSE(fs::exists(files::writablePath() + "assets"));
+    // Each removal is logged under the path that the entry had.
+    std::set<std::string> removals;
+    for (const core::LogLine& line : log.lines())
+        if (line.text.starts_with("remove "))
+            removals.insert(line.text.substr(line.text.find(' ') + 1));
+    const std::string assets = files::writablePath() + "assets/";
+    EXPECT_EQ(removals,
+              (std::set<std::string>{assets + "stale", assets + "link", assets + "common",
+                                     assets + "common/scripts", assets + kVersionFile.substr(7)}));
     EXPECT_EQ(written("elsewhere/precious"), "kept");
 }
 
