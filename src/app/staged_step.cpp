@@ -6,6 +6,7 @@
 
 #include "app/update_step.h"
 #include "base/log.h"
+#include "base/version.h"
 #include "core/value_codec.h"
 #include "platform/files.h"
 
@@ -48,8 +49,9 @@ std::string unpackedPath() {
     return stagingPath() + "unpacked/";
 }
 
-StagedStep::StagedStep(std::vector<std::string> files, bool fullPackage)
-    : mFiles(withoutRepeats(std::move(files))), mFullPackage(fullPackage) {}
+StagedStep::StagedStep(std::vector<std::string> files, bool fullPackage, std::string version)
+    : mFiles(withoutRepeats(std::move(files))), mFullPackage(fullPackage),
+      mVersion(std::move(version)) {}
 
 std::optional<StagedStep> StagedStep::load() {
     const std::optional<std::string> bytes = files::readFile(recordFile());
@@ -63,7 +65,8 @@ std::optional<StagedStep> StagedStep::load() {
                 names.push_back(name.asString());
         return names;
     };
-    StagedStep staged(texts((*record)["files"]), (*record)["fullPackage"].asBool());
+    StagedStep staged(texts((*record)["files"]), (*record)["fullPackage"].asBool(),
+                      (*record)["version"].asString());
     staged.mNewFolders = texts((*record)["folders"]);
     const std::vector<std::string> replacing = texts((*record)["replacing"]);
     staged.mReplacing = {replacing.begin(), replacing.end()};
@@ -82,7 +85,8 @@ bool StagedStep::commit() {
     const Value record = Value::table({{"files", list(mFiles)},
                                        {"folders", list(mNewFolders)},
                                        {"replacing", list(mReplacing)},
-                                       {"fullPackage", mFullPackage}});
+                                       {"fullPackage", mFullPackage},
+                                       {"version", mVersion}});
     return files::writeFile(recordFile(), encodeValue(record));
 }
 
@@ -96,10 +100,13 @@ std::string StagedStep::destination() const {
 }
 
 std::vector<std::string> StagedStep::foldersToMake() const {
+    std::vector<std::string> targets = mFiles;
+    if (!mFullPackage)
+        targets.push_back("assets/" + std::string(version::kAssetPath));
     std::set<std::string> folders;
     if (!isThere(destination()))
         folders.insert("");
-    for (const std::string& target : mFiles) {
+    for (const std::string& target : targets) {
         for (fs::path folder = fs::path(target).parent_path(); !folder.empty();
              folder = folder.parent_path()) {
             if (isThere(destination() + folder.string()))
@@ -125,7 +132,16 @@ StagedStep::Progress StagedStep::place(int count) {
             break;
         }
     }
-    return Progress::Done;
+    if (!mFullPackage && !mVersionWritten) {
+        if (count-- == 0)
+            return Progress::Moving;
+        const std::string versionFile =
+            files::writablePath() + "assets/" + std::string(version::kAssetPath);
+        if (!files::writeFile(versionFile, mVersion))
+            return Progress::Failed;
+        mVersionWritten = true;
+    }
+    return count == 0 ? Progress::Moving : Progress::Done;
 }
 
 StagedStep::Move StagedStep::moveOne(const std::string& file) const {

@@ -20,9 +20,9 @@ class StagedStep {
 public:
     enum class Progress { Moving, Done, Failed };
 
-    /// `files` lie below unpackedPath(), in the order of their moves. A patch's go to the same
-    /// paths below the writable directory; a full package's go to apkStoragePath().
-    StagedStep(std::vector<std::string> files, bool fullPackage);
+    /// `files` lie below unpackedPath(). A patch's go to the same paths below the writable
+    /// directory, and its `version` is written last; a full package's go to apkStoragePath().
+    StagedStep(std::vector<std::string> files, bool fullPackage, std::string version);
 
     /// The record that a step left in the staging folder, if it left one.
     static std::optional<StagedStep> load();
@@ -30,7 +30,8 @@ public:
     /// followed by the rest of the step.
     bool commit();
 
-    /// Makes up to `count` moves, or fails when a file can't take its place.
+    /// Makes up to `count` moves (the version's write counts as one), or fails when a file can't
+    /// take its place.
     Progress place(int count = INT_MAX);
     /// Puts back what the moves replaced, and removes what they added, folders included.
     void undo() const;
@@ -49,7 +50,9 @@ private:
     /// The files that were there before the step.
     std::set<std::string> mReplacing;
     bool mFullPackage;
+    std::string mVersion;
     std::size_t mNext = 0;
+    bool mVersionWritten = false;
 };
 
 /// Where a step unpacks its archive; ends in "/".

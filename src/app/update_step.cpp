@@ -148,10 +148,8 @@ UpdateStep::Stage UpdateStep::unzip() {
         return failWith(UpdateError::Unsigned);
 
     std::vector<std::string> files = mUnzipper->files();
-    // The version that the patch carries moves last, after the files that it speaks for.
-    if (!isFullPackage() && std::erase(files, versionEntry()) > 0)
-        files.push_back(versionEntry());
-    mStaged.emplace(std::move(files), isFullPackage());
+    std::erase(files, versionEntry()); // written last, with the version that the step leads to
+    mStaged.emplace(std::move(files), isFullPackage(), mTo.toString());
     if (!mStaged->commit())
         return failWith(UpdateError::Unwritable);
     return Stage::Installing;

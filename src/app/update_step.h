@@ -35,9 +35,9 @@ std::string stagingPath();
 /// One step from a version to the next: a patch, or a full package when the major number changes.
 ///
 /// The archive is downloaded, with the signature of a patch beside it, and unpacked aside, and
-/// checked. Its files are then moved into place, the patch's own copy of the version last
-/// (StagedStep). A step that fails leaves the files as they were; one that is cut short is
-/// finished or dropped by the next start.
+/// checked. Its files are then moved into place
+/// and the version is written last (StagedStep). A step that fails leaves the files as they were;
+/// one that is cut short is finished or dropped by the next start.
 class UpdateStep {
 public:
     enum class Stage { Downloading, Unzipping, Installing, Done, Failed };

@@ -106,27 +106,6 @@ TEST_F(Boot, WalksPatchByPatchAndStartsWithThePatchedTable) {
     EXPECT_THAT(server.takeRequests(), ElementsAre("version"));
 }
 
-TEST_F(Boot, TheVersionInUseIsThePatchsOwnCopy) {
-    const std::string script = "Version = CVersion.new(\"18.0.1\")\n";
-    server.offer("version", "18.0.1");
-    offerPatch(kFirstPatch, makeZip({{kVersionFile, script}, {"assets/a", "new"}}));
-    ASSERT_EQ(start(), "ready");
-    EXPECT_EQ(written(kVersionFile), script);
-    EXPECT_EQ(version::current(), (CVersion{18, 0, 1}));
-    server.takeRequests();
-    EXPECT_EQ(start(), "ready");
-    EXPECT_THAT(server.takeRequests(), ElementsAre("version"));
-
-    // A patch without one leaves the version as it was, so the next start asks for it again.
-    fs::remove_all(files::writablePath());
-    offerPatch(kFirstPatch, makeZip({{"assets/a", "newer"}}));
-    EXPECT_EQ(start(), "ready");
-    EXPECT_EQ(written("assets/a") + " " + written(kVersionFile), "newer absent");
-    server.takeRequests();
-    EXPECT_EQ(start(), "ready");
-    EXPECT_THAT(server.takeRequests(), ElementsAre("version", kFirstPatch, kFirstPatch + ".sig"));
-}
-
 TEST_F(Boot, EndsAsTheVersionsDictate) {
     offerPatch("/18.0.99-18.1.0.zip", makeZip({{"assets/a", "a"}}));
     EXPECT_EQ(start(), "获取最新版本失败！");
@@ -254,8 +233,8 @@ TEST_F(Boot, AnEntryThatCantTakeItsPlaceLeavesEveryFileAndFolderAsItWas) {
     const std::vector<ZipEntry> cases[] = {
         {{"assets/replaced", "new"}, added, {"assets/folder", "a file"}, version},
         {{"assets/replaced", "new"}, added, {"assets/file/below", "x"}, version},
-        // A folder left where the version goes would fail every later patch.
-        {{kVersionFile + "/x.txt", "x"}, {"assets/replaced", "new"}, {"assets/folder", "a file"}},
+        // The version can't be written where the patch has made a folder of that name.
+        {{"assets/replaced", "new"}, added, {kVersionFile + "/x.txt", "x"}},
     };
     server.offer("version", "18.0.1");
     for (const std::vector<ZipEntry>& entries : cases) {

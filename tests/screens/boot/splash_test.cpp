@@ -31,8 +31,7 @@ TEST(Splash, StaysWithTheReasonWhenTheCheckFails) {
 TEST(Splash, GivesWayToTheGameInItsNewVersion) {
     UpdateServer server;
     server.offer("version", "18.0.1");
-    const std::string patch =
-        makeZip({{"assets/news", "x"}, {"assets/common/scripts/version", "18.0.1"}});
+    const std::string patch = makeZip({{"assets/news", "x"}});
     const SigningKey key;
     server.offer("/18.0.0-18.0.1.zip", patch);
     server.offer("/18.0.0-18.0.1.zip.sig", key.sign(patch));
