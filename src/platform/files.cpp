@@ -172,8 +172,10 @@ std::optional<FolderLock> lockFolder(const std::string& directory) {
     fs::create_directories(directory, ignored);
     const std::string file = withSlash(directory.empty() ? "." : directory) + "moonquill.lock";
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder where no lock file can be made is no sign of another copy: the game goes on, as it
+    // would in a folder it can't write at all, rather than claiming that it already runs.
     if (descriptor < 0)
-        return std::nullopt;
+        return FolderLock(-1);
     FolderLock lock(descriptor);
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt;

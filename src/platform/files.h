@@ -62,8 +62,8 @@ private:
     int mDescriptor;
 };
 
-/// Nothing when another process holds the folder, or its lock file can't be made. The folder is
-/// made when it is missing.
+/// Nothing when another process holds the folder. Where its lock file can't be made, a lock that
+/// holds nothing. The folder is made when it is missing.
 std::optional<FolderLock> lockFolder(const std::string& directory);
 
 } // namespace qz::platform::files

@@ -77,5 +77,17 @@ TEST(DataFolder, ASecondCopyIsToldAndTouchesNothingUntilTheFirstEnds) {
     journey.checkErrors();
 }
 
+TEST(DataFolder, AFolderWhereNoLockFileCanBeMadeIsNoOtherCopy) {
+    driver::HeadlessClient game;
+    const std::string folder = game.options().dataDirectory;
+    ASSERT_TRUE(fs::create_directories(folder + "moonquill.lock"));
+
+    driver::Journey journey(game);
+    journey.play(R"(wait until state login
+                    expect no text "游戏已在运行！")");
+    game.stop();
+    journey.checkErrors();
+}
+
 } // namespace
 } // namespace qz::test
