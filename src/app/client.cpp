@@ -12,6 +12,7 @@
 #include "consts/eopr.h"
 #include "core/trap.h"
 #include "interface/layout_mgr.h"
+#include "interface/message.h"
 #include "interface/mum.h"
 #include "interface/scene.h"
 #include "interface/shake.h"
@@ -39,6 +40,7 @@ namespace files = platform::files;
 constexpr const char* kSdCard = "/sdcard/";
 constexpr unsigned kFramesPerHeapMeasure = 60;
 constexpr int kMultiplierPerFile = 100;
+constexpr const char* kCantKeepAccountText = "无法保存账号，请清理存储空间后重新登录";
 
 std::string locateAsset(const std::string& path) {
     return files::findAsset(path).value_or("");
@@ -51,16 +53,23 @@ std::string logDirectory() {
            "Game_Log";
 }
 
+/// Where the storage file and, on the phones, the patches, the log and the account kit's file
+/// are kept; ends in "/" unless it is the working directory.
+std::string dataFolder(const ClientOptions& options) {
+    const bool inWorkingDirectory = !platform::isPhone() && options.dataDirectory.empty();
+    return inWorkingDirectory ? "" : files::writablePath();
+}
+
 void preparePlatform(const ClientOptions& options) {
     platform::returnLargeBlocksOnFree();
     platform::setProfile(options.profile);
     platform::random::fix(options.seed);
     if (!options.dataDirectory.empty())
         files::setWritablePath(options.dataDirectory);
+}
 
-    const std::string& writable = files::writablePath();
-    const bool inWorkingDirectory = !platform::isPhone() && options.dataDirectory.empty();
-    storage::setFile((inWorkingDirectory ? "" : writable) + "storage.db");
+void prepareDataFolder(const ClientOptions& options) {
+    storage::setFile(dataFolder(options) + "storage.db");
 
     if (options.profile == platform::Profile::Android)
         core::logInit(logDirectory(), "moonquill");
@@ -87,6 +96,9 @@ void G_OnLoginBack(const platform::AccountKit::Answer& answer) {
     log::must("account kit login callback: accountid %s, status %s, customstring %s",
               answer.accountid, answer.status, answer.customstring);
     mum::hide();
+    // The loading screen's button opens the kit again once the player has made room.
+    if (answer.status == platform::AccountKit::kCantKeepAccount)
+        message::show("", kCantKeepAccountText, "ok");
     if (answer.status != platform::AccountKit::kSuccess)
         return;
     storage::set("account",
@@ -109,9 +121,17 @@ void G_OnExit() {
 Client::Client(const ClientOptions& options) : mDirector(locateAsset), mOptions(options) {
     trap([&] {
         preparePlatform(options);
-        mBootLoader = std::make_unique<BootLoader>(options.update);
+        // A second copy would finish or drop the first one's update under it, and overwrite its
+        // settings: it stops at the splash before it reads or writes anything there.
+        mDataLock = files::lockFolder(dataFolder(options));
+        if (mDataLock) {
+            prepareDataFolder(options);
+            mBootLoader = std::make_unique<BootLoader>(options.update);
+        } else {
+            log::warn("%s is in use by another copy of the game", dataFolder(options));
+        }
         mSplash = mDirector.runScene<Splash>();
-        mSplash->setStatus(mBootLoader->status());
+        mSplash->setStatus(mBootLoader ? mBootLoader->status() : kDataFolderInUse);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/update_settings.h"
 #include "engine/director.h"
 #include "engine/widgets/input_router.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/profile.h"
 #include "platform/websocket.h"
@@ -37,6 +38,9 @@ struct ClientOptions {
 /// input and steps it, and has the director draw it. There is one at a time.
 class Client {
 public:
+    /// The splash's text when another process uses the data folder.
+    static constexpr const char* kDataFolderInUse = "游戏已在运行！\n同一数据目录只能打开一个游戏";
+
     explicit Client(const ClientOptions& options);
     ~Client();
     Client(const Client&) = delete;
@@ -58,6 +62,7 @@ private:
     engine::Director mDirector;
     engine::InputRouter mInput;
     ClientOptions mOptions;
+    std::optional<platform::files::FolderLock> mDataLock;
     std::unique_ptr<BootLoader> mBootLoader;
     engine::Handle<Splash> mSplash;
     bool mRunning = false;

@@ -29,13 +29,21 @@ void logEntries(const fs::path& folder) {
         log::info(isFolder(entry) ? "dir %s" : "file %s", entry.path().string());
 }
 
-void wipeContents(const fs::path& folder) {
+/// Wipes what lies in `folder`, which stands aside for `shownAs`; each entry is logged under the
+/// path that it had there.
+void wipeContents(const fs::path& folder, const fs::path& shownAs) {
     if (!isFolder(folder))
         return;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        wipeContents(entry);
-        log::info("remove %s", entry.path().string());
-        fs::remove(entry);
+        const std::string path = (shownAs / entry.path().filename()).string();
+        if (isFolder(entry)) {
+            wipeContents(entry, path);
+            fs::remove(entry);
+            log::info("remove %s", path);
+        } else {
+            log::info("remove %s", path);
+            fs::remove(entry);
+        }
     }
 }
 
@@ -78,7 +86,7 @@ void wipeDownloadedAssets() {
     fs::create_directories(stagingPath());
     fs::rename(downloadedAssets(), stale);
 
-    wipeContents(stale);
+    wipeContents(stale, downloadedAssets());
     log::info("删除%s目录的文件!", downloadedAssets());
     fs::remove_all(stagingPath());
     log::info("删除%s的目录!", downloadedAssets());

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         ->type_name("URL");
     commandLine
         .add_option("--installer-key", options.update.installerKey,
-                    "The Ed25519 public key under which installers are signed")
+                    "The Ed25519 public key under which installers and patches are signed")
         ->type_name("HEX");
     commandLine
         .add_option("--largest-update", options.update.largestUnpackedBytes,

@@ -58,18 +58,64 @@ std::optional<StagedStep> StagedStep::load() {
     const std::optional<Value> record = bytes ? decodeValue(*bytes) : std::nullopt;
     if (!record || !record->isTable() || !(*record)["files"].isTable())
         return std::nullopt;
-    std::vector<std::string> names;
-    for (const Value& name : (*record)["files"].sequence())
-        names.push_back(name.asString());
-    return StagedStep(std::move(names), (*record)["fullPackage"].asBool(),
+    const auto texts = [](const Value& list) {
+        std::vector<std::string> names;
+        if (list.isTable())
+            for (const Value& name : list.sequence())
+                names.push_back(name.asString());
+        return names;
+    };
+    StagedStep staged(texts((*record)["files"]), (*record)["fullPackage"].asBool(),
                       (*record)["version"].asString());
+    staged.mNewFolders = texts((*record)["folders"]);
+    const std::vector<std::string> replacing = texts((*record)["replacing"]);
+    staged.mReplacing = {replacing.begin(), replacing.end()};
+    return staged;
 }
 
-bool StagedStep::commit() const {
-    std::vector<Value> names(mFiles.begin(), mFiles.end());
-    const Value record = Value::table(
-        {{"files", Value::list(names)}, {"fullPackage", mFullPackage}, {"version", mVersion}});
+bool StagedStep::commit() {
+    mNewFolders = foldersToMake();
+    mReplacing.clear();
+    for (const std::string& file : mFiles)
+        if (isThere(destination() + file))
+            mReplacing.insert(file);
+    const auto list = [](const auto& names) {
+        return Value::list(std::vector<Value>(names.begin(), names.end()));
+    };
+    const Value record = Value::table({{"files", list(mFiles)},
+                                       {"folders", list(mNewFolders)},
+                                       {"replacing", list(mReplacing)},
+                                       {"fullPackage", mFullPackage},
+                                       {"version", mVersion}});
     return files::writeFile(recordFile(), encodeValue(record));
+}
+
+bool StagedStep::isInPlace(const std::string& file) const {
+    return isThere(destination() + file) &&
+           (!mReplacing.contains(file) || isThere(replacedPath() + file));
+}
+
+std::string StagedStep::destination() const {
+    return mFullPackage ? apkStoragePath() : files::writablePath();
+}
+
+std::vector<std::string> StagedStep::foldersToMake() const {
+    std::vector<std::string> targets = mFiles;
+    if (!mFullPackage)
+        targets.push_back("assets/" + std::string(version::kAssetPath));
+    std::set<std::string> folders;
+    if (!isThere(destination()))
+        folders.insert("");
+    for (const std::string& target : targets) {
+        for (fs::path folder = fs::path(target).parent_path(); !folder.empty();
+             folder = folder.parent_path()) {
+            if (isThere(destination() + folder.string()))
+                break;
+            folders.insert(folder.string());
+        }
+    }
+    // A parent sorts before what lies in it.
+    return {folders.begin(), folders.end()};
 }
 
 StagedStep::Progress StagedStep::place(int count) {
@@ -101,8 +147,10 @@ StagedStep::Progress StagedStep::place(int count) {
 StagedStep::Move StagedStep::moveOne(const std::string& file) const {
     const fs::path from = unpackedPath() + file;
     const fs::path to = (mFullPackage ? apkStoragePath() : files::writablePath()) + file;
+    // Moved before the kill that this start recovers from. Otherwise the file has been taken
+    // (its unpacked copy, or the one that it replaces, is gone), and the step can't be whole.
     if (!isThere(from))
-        return Move::Whole; // before the kill that this start recovers from
+        return isInPlace(file) ? Move::Whole : Move::Failed;
     if (isThere(to)) {
         // A folder, or a link, where the file goes isn't ours to replace.
         std::error_code ignored;
@@ -115,15 +163,21 @@ StagedStep::Move StagedStep::moveOne(const std::string& file) const {
 
 void StagedStep::undo() const {
     for (auto file = mFiles.rbegin(); file != mFiles.rend(); ++file) {
-        const fs::path to = (mFullPackage ? apkStoragePath() : files::writablePath()) + *file;
+        const fs::path to = destination() + *file;
         const fs::path replaced = replacedPath() + *file;
         std::error_code error;
         if (isThere(replaced))
             fs::rename(replaced, to, error);
-        else if (!isThere(unpackedPath() + *file))
-            fs::remove(to, error);
+        else if (!mReplacing.contains(*file) && !isThere(unpackedPath() + *file))
+            fs::remove(to, error); // ours: nothing was there before
         if (error)
             log::warn("can't put back %s: %s", to.string(), error.message());
+    }
+    // A folder left behind could stand where a later step puts a file. One that holds something
+    // else by now stays.
+    for (auto folder = mNewFolders.rbegin(); folder != mNewFolders.rend(); ++folder) {
+        std::error_code ignored;
+        fs::remove(destination() + *folder, ignored);
     }
 }
 

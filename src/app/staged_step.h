@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,29 @@ public:
 
     /// The record that a step left in the staging folder, if it left one.
     static std::optional<StagedStep> load();
-    /// Writes the record: from now on a kill is followed by the rest of the step.
-    bool commit() const;
+    /// Writes the record, with the folders that the moves will make: from now on a kill is
+    /// followed by the rest of the step.
+    bool commit();
 
     /// Makes up to `count` moves (the version's write counts as one), or fails when a file can't
     /// take its place.
     Progress place(int count = INT_MAX);
-    /// Puts back what the moves replaced, and removes what they added.
+    /// Puts back what the moves replaced, and removes what they added, folders included.
     void undo() const;
 
 private:
     enum class Move { Half, Whole, Failed };
     Move moveOne(const std::string& file) const;
+    std::string destination() const;
+    /// Moved, and what it replaces set aside.
+    bool isInPlace(const std::string& file) const;
+    std::vector<std::string> foldersToMake() const;
 
     std::vector<std::string> mFiles;
+    /// Below destination(), parents first.
+    std::vector<std::string> mNewFolders;
+    /// The files that were there before the step.
+    std::set<std::string> mReplacing;
     bool mFullPackage;
     std::string mVersion;
     std::size_t mNext = 0;

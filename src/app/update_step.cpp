@@ -20,6 +20,14 @@ std::string archiveFile() {
     return stagingPath() + "download.zip";
 }
 
+/// Where the installer's check finds the archive's signature.
+std::string signatureFile() {
+    return archiveFile() + ".sig";
+}
+
+/// More than a signature takes, so that a longer one shows as wrong.
+constexpr std::size_t kLongestSignature = 256;
+
 std::string versionEntry() {
     return "assets/" + std::string(version::kAssetPath);
 }
@@ -46,7 +54,12 @@ UpdateStep::UpdateStep(const UpdateSettings& settings, CVersion from, CVersion t
         isFullPackage()
             ? format("%s/%s.zip", settings.packageUrl, to.toString())
             : format("%s/%s-%s.zip", settings.packageUrl, from.toString(), to.toString());
-    mDownload.emplace(url, [this](std::string_view bytes) { return (mArchive << bytes).good(); });
+    // No archive may be larger than what it may unpack to.
+    mDownload.emplace(
+        url, [this](std::string_view bytes) { return (mArchive << bytes).good(); },
+        mLargestUnpacked);
+    if (!isFullPackage())
+        mSignatureUrl = url + ".sig";
 }
 
 UpdateStep::Stage UpdateStep::poll() {
@@ -64,6 +77,8 @@ int UpdateStep::percent() const {
 }
 
 UpdateStep::Stage UpdateStep::download() {
+    if (mSignatureDownload)
+        return downloadSignature();
     switch (mDownload->poll()) {
     case Download::Status::Running:
         return Stage::Downloading;
@@ -71,6 +86,8 @@ UpdateStep::Stage UpdateStep::download() {
         return failWith(UpdateError::Network);
     case Download::Status::Refused:
         return failWith(UpdateError::NotFound);
+    case Download::Status::TooLarge:
+        return failWith(UpdateError::Damaged);
     case Download::Status::Unwritable:
     case Download::Status::Done:
         break;
@@ -78,6 +95,34 @@ UpdateStep::Stage UpdateStep::download() {
     mArchive.close();
     if (!mArchive)
         return failWith(UpdateError::Unwritable);
+    if (mSignatureUrl.empty())
+        return startUnzipping();
+    // A patch replaces assets and tables, so anyone on the way could change the game with one.
+    mSignatureDownload.emplace(mSignatureUrl, [this](std::string_view bytes) {
+        return (mSignature += bytes).size() <= kLongestSignature;
+    });
+    return Stage::Downloading;
+}
+
+UpdateStep::Stage UpdateStep::downloadSignature() {
+    switch (mSignatureDownload->poll()) {
+    case Download::Status::Running:
+        return Stage::Downloading;
+    case Download::Status::NetworkFailure:
+        return failWith(UpdateError::Network);
+    case Download::Status::Done:
+        break;
+    default: // missing, or too long to be one
+        return failWith(UpdateError::UnsignedPatch);
+    }
+    if (!platform::files::writeFile(signatureFile(), mSignature))
+        return failWith(UpdateError::Unwritable);
+    if (!platform::installer::isSigned(archiveFile(), mInstallerKey))
+        return failWith(UpdateError::UnsignedPatch);
+    return startUnzipping();
+}
+
+UpdateStep::Stage UpdateStep::startUnzipping() {
     // A patch holds assets only: anything else could replace the local storage, say.
     mUnzipper.emplace(archiveFile(), unpackedPath(),
                       platform::UnzipLimits{mLargestUnpacked, isFullPackage() ? "" : "assets"});

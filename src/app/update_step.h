@@ -22,6 +22,7 @@ enum class UpdateError {
     Unsafe,
     Unsigned,
     Unreachable,
+    UnsignedPatch,
 };
 
 inline constexpr const char* kInstallerName = "Moonquill-debug.apk";
@@ -33,7 +34,8 @@ std::string stagingPath();
 
 /// One step from a version to the next: a patch, or a full package when the major number changes.
 ///
-/// The archive is downloaded and unpacked aside, and checked. Its files are then moved into place
+/// The archive is downloaded, with the signature of a patch beside it, and unpacked aside, and
+/// checked. Its files are then moved into place
 /// and the version is written last (StagedStep). A step that fails leaves the files as they were;
 /// one that is cut short is finished or dropped by the next start.
 class UpdateStep {
@@ -52,6 +54,8 @@ public:
 
 private:
     Stage download();
+    Stage downloadSignature();
+    Stage startUnzipping();
     Stage unzip();
     Stage install();
     Stage finish(Stage outcome);
@@ -65,6 +69,9 @@ private:
     UpdateError mError{};
     std::ofstream mArchive;
     std::optional<platform::Download> mDownload;
+    std::optional<platform::Download> mSignatureDownload;
+    std::string mSignatureUrl;
+    std::string mSignature;
     std::optional<platform::Unzipper> mUnzipper;
     std::optional<StagedStep> mStaged;
     int mMovesPerPoll;

@@ -60,13 +60,13 @@ Identity keptOrMade() {
     return {randomHex(kAccountIdBytes), randomHex(kSessionIdBytes)};
 }
 
-Identity deviceIdentity() {
+std::optional<Identity> deviceIdentity() {
     if (std::optional<Identity> kept = readIdentity())
-        return *kept;
+        return kept;
     Identity identity = keptOrMade();
     if (!files::writeFile(identityFile(), identity.accountid + "\n" + identity.sessionid,
                           files::Access::OwnerOnly))
-        throw std::runtime_error("the account kit can't keep this device's account");
+        return std::nullopt;
     return identity;
 }
 
@@ -77,9 +77,12 @@ void AccountKit::login(std::string_view customstring) {
     answer.status = std::exchange(mNextStatus, kSuccess);
     answer.customstring = customstring;
     if (answer.status == kSuccess) {
-        Identity identity = deviceIdentity();
-        answer.accountid = std::move(identity.accountid);
-        answer.sessionid = std::move(identity.sessionid);
+        if (std::optional<Identity> identity = deviceIdentity()) {
+            answer.accountid = std::move(identity->accountid);
+            answer.sessionid = std::move(identity->sessionid);
+        } else {
+            answer.status = kCantKeepAccount;
+        }
     }
     mAnswer = std::move(answer);
 }

@@ -12,6 +12,9 @@ namespace qz::platform {
 class AccountKit {
 public:
     static constexpr std::string_view kSuccess = "0";
+    /// The device's account can't be kept (the disk is full, say), so signing in would make a new
+    /// one every time.
+    static constexpr std::string_view kCantKeepAccount = "2";
 
     struct Answer {
         std::string sessionid;

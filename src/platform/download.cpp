@@ -2,34 +2,23 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
+
 namespace qz::platform {
 namespace {
 
 constexpr long kConnectSeconds = 10;
-/// A transfer that brings nothing for this long has failed.
-constexpr long kSilentSeconds = 30;
-
-std::size_t deliver(char* bytes, std::size_t, std::size_t size, void* sink) {
-    return (*static_cast<Download::Sink*>(sink))({bytes, size}) ? size : 0;
-}
-
-Download::Status statusOf(CURLcode code) {
-    switch (code) {
-    case CURLE_OK:
-        return Download::Status::Done;
-    case CURLE_HTTP_RETURNED_ERROR:
-        return Download::Status::Refused;
-    case CURLE_WRITE_ERROR:
-        return Download::Status::Unwritable;
-    default:
-        return Download::Status::NetworkFailure;
-    }
-}
+/// A transfer that brings less than this for kSlowSeconds has failed.
+constexpr long kSlowestBytesPerSecond = 512;
+constexpr long kSlowSeconds = 30;
 
 } // namespace
 
 struct Download::Transfer {
     Sink sink;
+    std::uint64_t largestBytes;
+    std::uint64_t received = 0;
+    bool isTooLarge = false;
     Status status = Status::Running;
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
@@ -39,9 +28,37 @@ struct Download::Transfer {
         curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
     }
+
+    /// A body without a declared length is bounded here, and so is one that says less than it
+    /// brings.
+    static std::size_t deliver(char* bytes, std::size_t, std::size_t size, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (size > transfer.largestBytes - transfer.received) {
+            transfer.isTooLarge = true;
+            return 0;
+        }
+        transfer.received += size;
+        return transfer.sink({bytes, size}) ? size : 0;
+    }
+
+    Status statusOf(CURLcode code) const {
+        switch (code) {
+        case CURLE_OK:
+            return Status::Done;
+        case CURLE_HTTP_RETURNED_ERROR:
+            return Status::Refused;
+        case CURLE_FILESIZE_EXCEEDED:
+            return Status::TooLarge;
+        case CURLE_WRITE_ERROR:
+            return isTooLarge ? Status::TooLarge : Status::Unwritable;
+        default:
+            return Status::NetworkFailure;
+        }
+    }
 };
 
-Download::Download(const std::string& url, Sink sink) : mTransfer(new Transfer{std::move(sink)}) {
+Download::Download(const std::string& url, Sink sink, std::uint64_t largestBytes)
+    : mTransfer(new Transfer{std::move(sink), largestBytes}) {
     CURL* easy = mTransfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -50,10 +67,13 @@ Download::Download(const std::string& url, Sink sink) : mTransfer(new Transfer{s
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilentSeconds);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, deliver);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &mTransfer->sink);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kSlowestBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSlowSeconds);
+    // A declared length over the bound ends the download before its body.
+    if (largestBytes <= static_cast<std::uint64_t>(INT64_MAX))
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::deliver);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, mTransfer.get());
     if (curl_multi_add_handle(mTransfer->multi, easy) != CURLM_OK)
         mTransfer->status = Status::NetworkFailure;
 }
@@ -67,7 +87,7 @@ Download::Status Download::poll() {
     if (curl_multi_perform(mTransfer->multi, &count) != CURLM_OK)
         mTransfer->status = Status::NetworkFailure;
     else if (const CURLMsg* ended = curl_multi_info_read(mTransfer->multi, &count))
-        mTransfer->status = statusOf(ended->data.result);
+        mTransfer->status = mTransfer->statusOf(ended->data.result);
     return mTransfer->status;
 }
 

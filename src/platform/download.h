@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,14 +9,18 @@
 namespace qz::platform {
 
 /// One HTTP(S) GET that never blocks: poll it once a frame. Dropping it abandons the transfer.
+///
+/// A body that comes slower than 512 bytes a second for half a minute counts as a network
+/// failure, silence included: a link that trickles would otherwise keep a download going for good.
 class Download {
 public:
-    enum class Status { Running, Done, NetworkFailure, Refused, Unwritable };
+    /// TooLarge: the body is, or says that it is, longer than the largest allowed.
+    enum class Status { Running, Done, NetworkFailure, Refused, Unwritable, TooLarge };
 
     /// Takes the body piece by piece; false ends the download as Unwritable.
     using Sink = std::function<bool(std::string_view bytes)>;
 
-    Download(const std::string& url, Sink sink);
+    Download(const std::string& url, Sink sink, std::uint64_t largestBytes = UINT64_MAX);
     ~Download();
 
     /// Refused means that the server answered with an error, such as 404.

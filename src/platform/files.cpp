@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qz::platform::files {
 namespace {
@@ -147,6 +152,34 @@ std::optional<std::int64_t> modificationTime(const std::string& path) {
 std::string executableDirectory() {
     std::error_code error;
     return withSlash(fs::read_symlink("/proc/self/exe", error).parent_path());
+}
+
+FolderLock::~FolderLock() {
+    if (mDescriptor >= 0)
+        close(mDescriptor); // which lets go of the lock
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : mDescriptor(std::exchange(other.mDescriptor, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    std::swap(mDescriptor, other.mDescriptor);
+    return *this;
+}
+
+std::optional<FolderLock> lockFolder(const std::string& directory) {
+    std::error_code ignored; // shows when the file is opened
+    fs::create_directories(directory, ignored);
+    const std::string file = withSlash(directory.empty() ? "." : directory) + "moonquill.lock";
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder where no lock file can be made is no sign of another copy: the game goes on, as it
+    // would in a folder it can't write at all, rather than claiming that it already runs.
+    if (descriptor < 0)
+        return FolderLock(-1);
+    FolderLock lock(descriptor);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return std::nullopt;
+    return lock;
 }
 
 } // namespace qz::platform::files

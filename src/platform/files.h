@@ -49,4 +49,21 @@ std::optional<std::int64_t> modificationTime(const std::string& path);
 /// The folder that holds the running program; ends in "/".
 std::string executableDirectory();
 
+/// A folder that one process at a time may use: held from lockFolder() until it is dropped, or
+/// until the process ends in whatever way.
+class FolderLock {
+public:
+    explicit FolderLock(int descriptor) : mDescriptor(descriptor) {}
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+
+private:
+    int mDescriptor;
+};
+
+/// Nothing when another process holds the folder. Where its lock file can't be made, a lock that
+/// holds nothing. The folder is made when it is missing.
+std::optional<FolderLock> lockFolder(const std::string& directory);
+
 } // namespace qz::platform::files

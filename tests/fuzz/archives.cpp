@@ -23,6 +23,8 @@ constexpr int kMostPolls = 100000;
 
 test::TempDir* root = nullptr;
 test::UpdateServer* server = nullptr;
+// The step installs only what is signed, so each archive is, under a key made at the start.
+test::SigningKey* key = nullptr;
 
 // Deep enough that a name which climbs out lands in the root, where the check below sees it.
 fs::path unpacked() {
@@ -121,7 +123,8 @@ void install(const std::string& archive) {
     fs::remove_all(writable());
     platform::files::setWritablePath(writable().string() + "/");
     server->offer("/18.0.0-18.0.1.zip", archive);
-    UpdateStep step({server->packageUrl()}, {18, 0, 0}, {18, 0, 1});
+    server->offer("/18.0.0-18.0.1.zip.sig", key->sign(archive));
+    UpdateStep step({server->packageUrl(), key->publicHex()}, {18, 0, 0}, {18, 0, 1});
     using Stage = UpdateStep::Stage;
     Stage stage = Stage::Downloading;
     for (int poll = 0; poll < kMostPolls && (stage != Stage::Done && stage != Stage::Failed);
@@ -134,8 +137,9 @@ void install(const std::string& archive) {
         std::abort();
     expectConfinedTo(writable());
     // What fails before the files are moved leaves no trace.
-    const bool failsEarly =
-        step.error() == UpdateError::Damaged || step.error() == UpdateError::Unsafe;
+    const bool failsEarly = step.error() == UpdateError::Damaged ||
+                            step.error() == UpdateError::Unsafe ||
+                            step.error() == UpdateError::UnsignedPatch;
     if (stage == Stage::Failed && failsEarly && !fs::is_empty(writable()))
         std::abort();
     fs::remove_all(writable());
@@ -145,11 +149,13 @@ void install(const std::string& archive) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     core::setConsoleLogging(false);
+    key = new test::SigningKey;
     root = new test::TempDir;
     server = new test::UpdateServer;
     std::atexit([] {
         delete server;
         delete root;
+        delete key;
     });
     return 0;
 }

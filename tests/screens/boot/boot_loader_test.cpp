@@ -1,10 +1,10 @@
 #include "app/boot_loader.h"
 
+#include <chrono>
 #include <csignal>
 #include <set>
 
 #include <gmock/gmock.h>
-#include <sodium.h>
 #include <sys/resource.h>
 
 #include "app/update_step.h"
@@ -35,6 +35,12 @@ protected:
         platform::setProfile(Profile::Android);
     }
 
+    /// A patch with its signature beside it.
+    void offerPatch(const std::string& name, const std::string& archive) {
+        server.offer(name, archive);
+        server.offer(name + ".sig", key.sign(archive));
+    }
+
     void TearDown() override {
         dropModules();
         files::resetPaths();
@@ -61,7 +67,8 @@ protected:
     }
 
     UpdateServer server;
-    std::string installerKey;
+    SigningKey key;
+    std::string installerKey = key.publicHex();
     std::uint64_t largestUnpacked = UpdateSettings::kDefaultLargestUnpackedBytes;
     std::vector<std::string> statuses;
     LogCapture log;
@@ -82,11 +89,12 @@ TEST_F(Boot, WalksPatchByPatchAndStartsWithThePatchedTable) {
         return ZipEntry{"assets/settings/OpResult.csv", "Id,Desc,Area,Info\nOk," + text + ",x,\n"};
     };
     server.offer("version", "18.0.2\n");
-    server.offer(kFirstPatch, makeZip({table("first"), {kVersionFile, "18.0.1"}}));
-    server.offer("/18.0.1-18.0.2.zip", makeZip({table("second"), {kVersionFile, "18.0.2"}}));
+    offerPatch(kFirstPatch, makeZip({table("first"), {kVersionFile, "18.0.1"}}));
+    offerPatch("/18.0.1-18.0.2.zip", makeZip({table("second"), {kVersionFile, "18.0.2"}}));
 
     ASSERT_EQ(start(), "ready");
-    EXPECT_THAT(server.takeRequests(), ElementsAre("version", kFirstPatch, "/18.0.1-18.0.2.zip"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("version", kFirstPatch, kFirstPatch + ".sig",
+                                                   "/18.0.1-18.0.2.zip", "/18.0.1-18.0.2.zip.sig"));
     EXPECT_THAT(statuses,
                 testing::IsSupersetOf({"正检查版本更新,请稍候...", "更新 18.0.0-18.0.1 .....",
                                        "解压中 18.0.0-18.0.1 ..... [0%]，即将完成更新",
@@ -99,7 +107,7 @@ TEST_F(Boot, WalksPatchByPatchAndStartsWithThePatchedTable) {
 }
 
 TEST_F(Boot, EndsAsTheVersionsDictate) {
-    server.offer("/18.0.99-18.1.0.zip", makeZip({{"assets/a", "a"}}));
+    offerPatch("/18.0.99-18.1.0.zip", makeZip({{"assets/a", "a"}}));
     EXPECT_EQ(start(), "获取最新版本失败！");
     const std::string cases[][3] = {
         {"18.0.99", "18.1.0", "ready"},
@@ -147,7 +155,7 @@ TEST_F(Boot, ABadArchiveChangesNothing) {
     };
     server.offer("version", "18.0.1");
     for (const auto& [archive, error] : cases) {
-        server.offer(kFirstPatch, archive);
+        offerPatch(kFirstPatch, archive);
         EXPECT_EQ(start(), format("更新 18.0.0-18.0.1 失败，错误代码：%d", error));
         EXPECT_TRUE(fs::is_empty(files::writablePath()));
     }
@@ -158,7 +166,7 @@ TEST_F(Boot, ABadArchiveChangesNothing) {
 
 TEST_F(Boot, AFullDiskFailsTheStepAndTheNextStartRepeatsIt) {
     server.offer("version", "18.0.1");
-    server.offer(kFirstPatch, makeZip({{"assets/big", std::string(100000, 'x')}}));
+    offerPatch(kFirstPatch, makeZip({{"assets/big", std::string(100000, 'x')}}));
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit small{50000, usual.rlim_max};
@@ -192,11 +200,11 @@ TEST_F(Boot, AStepCutShortIsFinishedOrDroppedWhateverTheServerSaysLater) {
     for (int polls = -1;; ++polls) {
         fs::remove_all(files::writablePath());
         write("assets/replaced", "old");
-        server.offer(kFirstPatch, patch);
+        offerPatch(kFirstPatch, patch);
         Stage stage = Stage::Downloading;
         {
             // A step tidies nothing when it is dropped, which is all that a kill amounts to.
-            UpdateStep step({server.packageUrl()}, {18, 0, 0}, {18, 0, 1});
+            UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
             step.setMovesPerPoll(1);
             stage = step.poll();
             while (polls >= 0 && stage == Stage::Downloading) {
@@ -219,48 +227,73 @@ TEST_F(Boot, AStepCutShortIsFinishedOrDroppedWhateverTheServerSaysLater) {
     EXPECT_EQ(killedIn, (std::set{Stage::Downloading, Stage::Unzipping, Stage::Installing}));
 }
 
-TEST_F(Boot, AnEntryThatCantTakeItsPlaceLeavesEveryFileAsItWas) {
+TEST_F(Boot, AnEntryThatCantTakeItsPlaceLeavesEveryFileAndFolderAsItWas) {
+    const ZipEntry version{kVersionFile, "18.0.1"};
+    const ZipEntry added{"assets/new/deep/added", "new"};
     const std::vector<ZipEntry> cases[] = {
-        {{"assets/replaced", "new"}, {"assets/folder", "a file"}, {"assets/added", "new"}},
-        {{"assets/replaced", "new"}, {"assets/file/below", "x"}, {"assets/added", "new"}},
+        {{"assets/replaced", "new"}, added, {"assets/folder", "a file"}, version},
+        {{"assets/replaced", "new"}, added, {"assets/file/below", "x"}, version},
+        // The version can't be written where the patch has made a folder of that name.
+        {{"assets/replaced", "new"}, added, {kVersionFile + "/x.txt", "x"}},
     };
     server.offer("version", "18.0.1");
-    for (std::vector<ZipEntry> entries : cases) {
+    for (const std::vector<ZipEntry>& entries : cases) {
         fs::remove_all(files::writablePath());
         write("assets/replaced", "old");
         write("assets/folder/kept", "kept");
         write("assets/file", "kept");
-        entries.push_back({kVersionFile, "18.0.1"});
-        server.offer(kFirstPatch, makeZip(entries));
+        offerPatch(kFirstPatch, makeZip(entries));
         for (int run = 0; run < 2; ++run) {
             EXPECT_EQ(start(), "更新 18.0.0-18.0.1 失败，错误代码：3");
             EXPECT_EQ(format("%s %s %s %s %s", written("assets/replaced"),
                              written("assets/folder/kept"), written("assets/file"),
-                             written("assets/added"), written(kVersionFile)),
+                             written(added.name), written(kVersionFile)),
                       "old kept kept absent absent");
+            EXPECT_FALSE(fs::exists(files::writablePath() + "assets/new"));
+            EXPECT_FALSE(fs::exists(files::writablePath() + "assets/common"));
             EXPECT_FALSE(fs::exists(stagingPath()));
         }
+        offerPatch(kFirstPatch, makeZip({{"assets/replaced", "new"}, added, version}));
+        EXPECT_EQ(start(), "ready");
+        EXPECT_EQ(written(added.name) + written(kVersionFile), "new18.0.1");
+    }
+}
+
+TEST_F(Boot, AStagedFileThatIsNeitherAsideNorInPlaceUndoesTheStep) {
+    const std::string patch =
+        makeZip({{"assets/replaced", "new"}, {"assets/added", "new"}, {kVersionFile, "18.0.1"}});
+    server.offer("version", "18.0.1");
+    for (const char* taken : {"assets/added", "assets/replaced"}) {
+        fs::remove_all(files::writablePath());
+        write("assets/replaced", "old");
+        offerPatch(kFirstPatch, patch);
+        {
+            UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
+            step.setMovesPerPoll(1);
+            while (step.poll() != UpdateStep::Stage::Installing)
+                usleep(100);
+        }
+        // As when another process on the same folder has cleared the staging folder.
+        fs::remove(unpackedPath() + taken);
+        server.withdraw(kFirstPatch);
+        EXPECT_EQ(start(), "更新 18.0.0-18.0.1 失败，错误代码：2") << taken;
+        EXPECT_EQ(written("assets/replaced") + " " + written("assets/added") + " " +
+                      written(kVersionFile),
+                  "old absent absent")
+            << taken;
     }
 }
 
 TEST_F(Boot, HandsOnOnlyASignedInstaller) {
-    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
-    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
-    unsigned char signature[crypto_sign_BYTES];
-    const unsigned char package[] = {'a', 'p', 'k'};
-    char hex[2 * sizeof publicKey + 1];
-    ASSERT_GE(sodium_init(), 0);
-    crypto_sign_keypair(publicKey, secretKey);
-    crypto_sign_detached(signature, nullptr, package, sizeof package, secretKey);
-    const ZipEntry signatureFile{"Moonquill-debug.apk.sig",
-                                 {std::begin(signature), std::end(signature)}};
+    const ZipEntry signatureFile{"Moonquill-debug.apk.sig", key.sign("apk")};
     const std::string refused = "更新 18.0.0-19.0.0 失败，错误代码：6";
     const std::string genuine = makeZip({{kInstallerName, "apk"}, signatureFile});
     server.offer("version", "19.0.1");
 
     server.offer("/19.0.0.zip", genuine);
+    installerKey.clear();
     EXPECT_EQ(start(), refused) << "without a key";
-    installerKey = sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
+    installerKey = key.publicHex();
     server.offer("/19.0.0.zip", makeZip({{kInstallerName, "forged"}, signatureFile}));
     EXPECT_EQ(start(), refused);
     EXPECT_FALSE(fs::exists(apkStoragePath()));
@@ -271,8 +304,65 @@ TEST_F(Boot, HandsOnOnlyASignedInstaller) {
                 1);
 
     platform::setProfile(Profile::Ios);
-    server.offer("/19.0.0-19.0.1.zip", makeZip({{"assets/a", "a"}}));
+    offerPatch("/19.0.0-19.0.1.zip", makeZip({{"assets/a", "a"}}));
     EXPECT_EQ(start(), "ready");
+}
+
+TEST_F(Boot, AppliesOnlyAPatchSignedUnderTheKey) {
+    const std::string patch = makeZip({{"assets/a", "new"}, {kVersionFile, "18.0.1"}});
+    const std::string signature = kFirstPatch + ".sig";
+    const std::string refused = "更新 18.0.0-18.0.1 失败，错误代码：8";
+    const SigningKey stranger;
+    server.offer("version", "18.0.1");
+    server.offer(kFirstPatch, patch);
+
+    EXPECT_EQ(start(), refused) << "without a signature";
+    const std::string forged[] = {stranger.sign(patch), key.sign(patch + "x"),
+                                  key.sign(patch) + "x", std::string(64, '\0'), ""};
+    for (const std::string& bytes : forged) {
+        server.offer(signature, bytes);
+        EXPECT_EQ(start(), refused);
+        EXPECT_TRUE(fs::is_empty(files::writablePath()));
+    }
+    server.offer(signature, key.sign(patch));
+    installerKey.clear();
+    EXPECT_EQ(start(), refused) << "without a key";
+
+    installerKey = key.publicHex();
+    EXPECT_EQ(start(), "ready");
+    EXPECT_EQ(written("assets/a"), "new");
+}
+
+TEST_F(Boot, ADownloadEndsWithinItsBoundAndInReasonableTime) {
+    largestUnpacked = 1'000'000;
+    const std::string tooLarge = "更新 18.0.0-18.0.1 失败，错误代码：4";
+    server.offer("version", "18.0.1");
+    server.offerEndless(kFirstPatch);
+    EXPECT_EQ(start(), tooLarge);
+    EXPECT_TRUE(fs::is_empty(files::writablePath()));
+    server.offer(kFirstPatch, std::string(largestUnpacked + 1, 'z'));
+    EXPECT_EQ(start(), tooLarge);
+
+    // At 3 bytes a second the splash would stay at 0% for good: the player is told to try again.
+    const std::string patch = makeZip({{"assets/a", "new"}, {kVersionFile, "18.0.1"}});
+    offerPatch(kFirstPatch, patch);
+    server.offerSlowly(kFirstPatch, patch, 3);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(start(), "更新失败，网络错误");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60));
+    EXPECT_TRUE(fs::is_empty(files::writablePath()));
+    offerPatch(kFirstPatch, patch);
+    EXPECT_EQ(start(), "ready");
+}
+
+TEST(UpdateBound, TakesEveryShippedAssetAndNotMuchMore) {
+    std::uint64_t shipped = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(files::packagePath()))
+        if (entry.is_regular_file())
+            shipped += entry.file_size();
+    ASSERT_GT(shipped, 10'000'000U) << "the assets are built";
+    EXPECT_GE(UpdateSettings::kDefaultLargestUnpackedBytes, shipped);
+    EXPECT_LE(UpdateSettings::kDefaultLargestUnpackedBytes, 3 * shipped);
 }
 
 TEST_F(Boot, ANewerPackageWipesStalePatchesButNotWhatTheyLinkTo) {
@@ -286,9 +376,19 @@ TEST_F(Boot, ANewerPackageWipesStalePatchesButNotWhatTheyLinkTo) {
     EXPECT_EQ(written("assets/stale"), "old");
 
     write(kVersionFile, "17.9.3");
+    log.clear();
     EXPECT_EQ(start(), "ready");
     EXPECT_THAT(statuses, Contains("游戏初始化中。。。"));
     EXPECT_FALSE(fs::exists(files::writablePath() + "assets"));
+    // Each removal is logged under the path that the entry had.
+    std::set<std::string> removals;
+    for (const core::LogLine& line : log.lines())
+        if (line.text.starts_with("remove "))
+            removals.insert(line.text.substr(line.text.find(' ') + 1));
+    const std::string assets = files::writablePath() + "assets/";
+    EXPECT_EQ(removals,
+              (std::set<std::string>{assets + "stale", assets + "link", assets + "common",
+                                     assets + "common/scripts", assets + kVersionFile.substr(7)}));
     EXPECT_EQ(written("elsewhere/precious"), "kept");
 }
 

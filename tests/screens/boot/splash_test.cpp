@@ -8,10 +8,12 @@ namespace qz::test {
 namespace {
 
 /// Steps a phone's client until the script's expectations hold; the download takes real time.
-void playWithUpdates(const UpdateServer& server, std::string_view script) {
+void playWithUpdates(const UpdateServer& server, std::string_view script,
+                     const SigningKey& key = {}) {
     driver::HeadlessClient game;
     game.options().profile = platform::Profile::Ios;
     game.options().update.packageUrl = server.packageUrl();
+    game.options().update.installerKey = key.publicHex();
     driver::Journey journey(game);
     journey.play(script);
     game.stop();
@@ -29,9 +31,13 @@ TEST(Splash, StaysWithTheReasonWhenTheCheckFails) {
 TEST(Splash, GivesWayToTheGameInItsNewVersion) {
     UpdateServer server;
     server.offer("version", "18.0.1");
-    server.offer("/18.0.0-18.0.1.zip", makeZip({{"assets/news", "x"}}));
+    const std::string patch = makeZip({{"assets/news", "x"}});
+    const SigningKey key;
+    server.offer("/18.0.0-18.0.1.zip", patch);
+    server.offer("/18.0.0-18.0.1.zip.sig", key.sign(patch));
     playWithUpdates(server, R"(wait until text "Ver 18.0.1" within 3600
-                               expect state load_resource)");
+                               expect state load_resource)",
+                    key);
 }
 
 TEST(Splash, StaysWithItsStatusWhenTheTablesFailToLoad) {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -43,6 +47,34 @@ inline std::string makeZip(const std::vector<ZipEntry>& entries) {
     return platform::files::readFile(file).value();
 }
 
+/// An Ed25519 key pair of the test's own.
+class SigningKey {
+public:
+    SigningKey() {
+        if (sodium_init() < 0)
+            throw std::runtime_error("no libsodium");
+        crypto_sign_keypair(mPublic, mSecret);
+    }
+
+    std::string publicHex() const {
+        char hex[2 * sizeof mPublic + 1];
+        return sodium_bin2hex(hex, sizeof hex, mPublic, sizeof mPublic);
+    }
+
+    /// The raw 64 bytes.
+    std::string sign(std::string_view bytes) const {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr,
+                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             mSecret);
+        return {std::begin(signature), std::end(signature)};
+    }
+
+private:
+    unsigned char mPublic[crypto_sign_PUBLICKEYBYTES];
+    unsigned char mSecret[crypto_sign_SECRETKEYBYTES];
+};
+
 /// An HTTP server on loopback that hands out files by name.
 class UpdateServer {
 public:
@@ -61,6 +93,7 @@ public:
     }
 
     ~UpdateServer() {
+        mStopping = true;
         shutdown(mSocket, SHUT_RDWR);
         mThread.join();
         close(mSocket);
@@ -71,8 +104,23 @@ public:
     /// `missing` bytes are promised but never sent.
     void offer(const std::string& name, const std::string& body, std::size_t missing = 0) {
         const std::lock_guard lock(mMutex);
-        mAnswers[name] = "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                         "\r\n\r\n" + body.substr(0, body.size() - missing);
+        mAnswers[name] = {"HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\n\r\n" + body.substr(0, body.size() - missing),
+                          {}};
+    }
+
+    /// Sends the body a few bytes a second, its length declared.
+    void offerSlowly(const std::string& name, const std::string& body, std::size_t bytesPerSecond) {
+        const std::lock_guard lock(mMutex);
+        mAnswers[name] = {"HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\n\r\n",
+                          {body, bytesPerSecond}};
+    }
+
+    /// A body without a declared length that goes on until the client hangs up.
+    void offerEndless(const std::string& name) {
+        const std::lock_guard lock(mMutex);
+        mAnswers[name] = {"HTTP/1.0 200 OK\r\n\r\n", {std::string(64 * 1024, 'e'), 0, true}};
     }
 
     /// From now on the name is not found.
@@ -95,22 +143,58 @@ private:
                 return;
         const std::size_t start = ("GET " + kPath).size();
         const std::string name = request.substr(start, request.find(' ', start) - start);
-        std::string reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+        Answer reply{"HTTP/1.0 404 Not Found\r\n\r\n", {}};
         {
             const std::lock_guard lock(mMutex);
             mRequests.push_back(name);
             if (mAnswers.contains(name))
                 reply = mAnswers[name];
         }
-        send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+        if (!sendAll(peer, reply.head))
+            return;
+        const Stream& stream = reply.stream;
+        if (stream.isEndless) {
+            while (!mStopping && sendAll(peer, stream.body)) {
+            }
+            return;
+        }
+        for (std::size_t at = 0; at < stream.body.size() && !mStopping;
+             at += stream.bytesPerSecond) {
+            if (!sendAll(peer, stream.body.substr(at, stream.bytesPerSecond)))
+                return;
+            for (int tenth = 0; tenth < 10 && !mStopping; ++tenth)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
+
+    static bool sendAll(int peer, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// What follows the head, when it isn't sent with it.
+    struct Stream {
+        std::string body;
+        std::size_t bytesPerSecond = 0;
+        bool isEndless = false;
+    };
+    struct Answer {
+        std::string head;
+        Stream stream;
+    };
 
     static inline const std::string kPath = "/MobileGame/Moonquill/sp/";
 
     int mSocket;
     int mPort = 0;
+    std::atomic<bool> mStopping = false;
     std::mutex mMutex;
-    std::map<std::string, std::string> mAnswers;
+    std::map<std::string, Answer> mAnswers;
     std::vector<std::string> mRequests;
     std::thread mThread;
 };
