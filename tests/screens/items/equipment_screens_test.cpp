@@ -4,8 +4,10 @@
 #include "interface/layout_mgr.h"
 #include "screens/items/ui_equip_list.h"
 #include "screens/items/ui_equip_make.h"
+#include "screens/items/ui_equip_strengh.h"
 #include "screens/items/ui_equip_up_grade_view.h"
 #include "screens/shell/ui_main.h"
+#include "settings/growth_tables.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -95,6 +97,23 @@ TEST_F(EquipmentScreens, ThePremiumPriceIsShownForATargetThatExists) {
     play(R"(expect label rmb_count "120")");
     view.onUpdataUpGradeViewInfo(0, 1, 999);
     play(R"(expect label rmb_count "120")");
+}
+
+TEST_F(EquipmentScreens, APieceAtTheTopLevelLeavesTheCostAsItWas) {
+    play(R"(include veteran
+            open equip_list
+            tap equip_list/list_view[0]/strengh
+            expect state equip_strengh)");
+    CUiEquipStrengh& screen = layout_mgr::get<CUiEquipStrengh>();
+    const std::string cost = screen.at("money_count").text();
+    ASSERT_FALSE(cost.empty());
+    const ItemView top = layout_mgr::get<CUiEquipList>().itemAt(1);
+    top.setForge(settings::EquipForge.rows().rbegin()->first);
+    screen.onSetEquipStrenghShow(top.slotIndex());
+    play(R"(expect image equip_strengh/one_strengh has disabled
+            tap equip_strengh/strengh
+            expect text "装备强化到顶级！")");
+    EXPECT_EQ(screen.at("money_count").text(), cost);
 }
 
 } // namespace
