@@ -124,7 +124,7 @@ void CUiAthletics::onAthleticsSet() {
 void CUiAthletics::rankInfo() {
     for (int rank = 1; rank <= kPodiumPlaces; ++rank) {
         const RivalView holder = ranking().at(rank);
-        drawBoardFace(at("athletics_view"), rank, holder).setVisible(holder && mIsAthletics);
+        drawBoardFace(at("athletics_view"), rank, holder).setVisible(bool(holder));
     }
 }
 
