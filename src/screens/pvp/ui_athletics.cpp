@@ -165,8 +165,8 @@ void CUiAthletics::onShakeFight() {
         return prompt::show(settings::OpResult.at(eopr::ArenaTopRank).desc);
     if (!hasEnergyToFight() || !mIsAthletics)
         return;
+    // A refused draw is shown by the link; the screen waits until it is entered again.
     showWaiting();
-    mRequest.engage([this] { onAthleticsSet(); });
     // One that did not go out waits for the reconnect, and the screen stays idle.
     if (!network_mgr::send("CS_QuestMatchPlayer"))
         onAthleticsSet();
