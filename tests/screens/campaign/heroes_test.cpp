@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
+#include "interface/scene.h"
 #include "platform/files.h"
 #include "rules/lineup.h"
 #include "screens/heroes/fitting.h"
@@ -129,6 +130,22 @@ TEST_F(Heroes, BeingSignedOutLeavesNoRecruitBadgeOrProposalBehind) {
             push LeaveGameRet result=@Ok
             wait 1
             expect state login)");
+}
+
+TEST_F(Heroes, TheRecruitedHeroFliesOverTheBagAndItsBars) {
+    play(R"(include veteran
+            take 120130053
+            set item 120231053 count=30
+            open spirit_list
+            tap spirit_list/list_view[2]/call
+            expect visible recruit)");
+    const engine::Node* layer = nullptr;
+    for (const engine::Node* child : scene::instance().children())
+        if (child->childByName("recruit"))
+            layer = child;
+    ASSERT_NE(layer, nullptr);
+    for (const char* name : {"spirit_list", "pack", "status", "main"})
+        EXPECT_GT(layer->z(), layout_mgr::get(name)->z()) << name;
 }
 
 TEST_F(Heroes, APreviewShowsTheCatalogueAndAnUnknownEffectIsBlank) {
