@@ -63,7 +63,7 @@ void payFor(Role& role, const Quote& quote, bool premium) {
     }
     for (const equipment::Material& material : quote.materials) {
         const std::size_t used = static_cast<std::size_t>(material.num - material.missing());
-        if (used == 0)
+        if (used == 0 || !material.counted)
             continue;
         if (settings::Item.at(material.id).itemClass != ItemType::Equip) {
             role.payItem(material.id, static_cast<int>(used));

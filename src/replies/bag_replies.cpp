@@ -8,6 +8,7 @@
 #include "rules/records/reinforcement.h"
 #include "screens/heroes/ui_hero_info.h"
 #include "screens/heroes/ui_lineup.h"
+#include "screens/heroes/ui_lineup_info.h"
 #include "screens/items/ui_pack.h"
 #include "screens/shell/ui_main.h"
 #include "settings/item_tables.h"
@@ -30,6 +31,12 @@ void storeItem(ItemType type, int slotIndex, const ItemView& item) {
         layout_mgr::get<CUiHeroInfo>().onCardSynced(slotIndex, item.isFit());
 }
 
+/// The slot chooser lists books and equipment by their bag keys.
+void onFittingBagChanged(ItemType type) {
+    if (type == ItemType::Skill || type == ItemType::Equip)
+        layout_mgr::update(&CUiLineupInfo::onBagsChanged);
+}
+
 void onSyncItemInfo(const Value& msg) {
     const auto sentBags = BagsView(msg).entries();
     for (const auto& [itemClass, items] : sentBags) {
@@ -37,6 +44,7 @@ void onSyncItemInfo(const Value& msg) {
         bag(type).ensure();
         for (const auto& [slotIndex, item] : items.entries())
             storeItem(type, slotIndex, item);
+        onFittingBagChanged(type);
     }
 
     if (instance().isLogining()) {
@@ -50,6 +58,7 @@ void onSyncItemInfo(const Value& msg) {
 
 void onRemoveItem(const Value& msg) {
     bags().at(msg["bagType"]).erase(msg["idx"]);
+    onFittingBagChanged(msg["bagType"].asEnum<ItemType>());
 }
 
 void onSyncHelpCard(const Value& msg) {

@@ -88,9 +88,11 @@ Quote quoteMake(const BagsView& bags, int blueprintTypeId) {
     quote.productId = product->id;
     for (const auto& [id, num] : recipe->stuffInfo) {
         const ItemRow* kind = Item.find(id);
-        if (!kind)
+        Material material{.id = id, .num = num, .counted = kind != nullptr};
+        if (!kind) {
+            quote.materials.push_back(material);
             continue;
-        Material material{.id = id, .num = num};
+        }
         if (kind->itemClass == ItemType::Equip) {
             const std::vector<ItemView> pieces = piecesOf(bags, id);
             material.held = static_cast<int>(pieces.size());

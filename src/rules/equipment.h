@@ -43,8 +43,10 @@ struct Material {
     int held = 0;
     /// Of equipment for a make: the forge level of the piece that would be used first.
     int forge = 0;
+    /// False for a material of a make that has no `Item` row: it is neither held nor short.
+    bool counted = true;
 
-    int missing() const { return held < num ? num - held : 0; }
+    int missing() const { return counted && held < num ? num - held : 0; }
 };
 
 /// A recipe, held against the bags.

@@ -249,7 +249,7 @@ void CUiChallenge::onRaidSet() {
     mDraw.reset();
     mRankEffect.remove();
     setEnterButton(true, kSkin, kCaption);
-    at("raid_change").setEnabled(true);
+    // A draw turned the sweep off; only leaving the screen turns it on again.
     showSurroundings(true);
 }
 
@@ -353,7 +353,6 @@ void CUiChallenge::offerStamina() {
 
 bool CUiChallenge::startDraw(bool pressed) {
     onRaidSet();
-    // A draw that finds no stage leaves the button so, until the screen is reset.
     if (pressed)
         setEnterButton(false, kGreySkin, kGreyCaption);
     else
@@ -362,7 +361,9 @@ bool CUiChallenge::startDraw(bool pressed) {
         common_fun::getRandomRaidId(player().id(), player().scene().value(), mSceneId);
     const RaidRow* stage = raidId ? settings::Raid.find(*raidId) : nullptr;
     if (!stage) {
+        // The chapter's rows are broken: say so, and let the player try again.
         log::error("战斗随机id出错,请重试！");
+        setEnterButton(true, kSkin, kCaption);
         return false;
     }
     mPhase = Phase::Drawing;

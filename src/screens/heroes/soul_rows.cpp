@@ -71,13 +71,12 @@ Recruiter::~Recruiter() {
 void Recruiter::request(Widget& row, const ItemView& stack) {
     mSlot = row;
     mCallheroType = stack.typeId();
+    // A refusal leaves the cover up until the list is filled again.
     mGetMessage.setVisible(true);
-    mRequest.engage([this] { hideCover(); });
     network_mgr::send("CS_ChipToCard", Value::table({{"idx", stack.slotIndex()}}));
 }
 
 void Recruiter::onChipToCardRet() {
-    mRequest.release();
     if (!mSlot)
         return;
     mAnim->play(common_fun::kEffectSection, Animation::Playback::Once);

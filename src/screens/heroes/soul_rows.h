@@ -5,7 +5,6 @@
 
 #include "engine/animation.h"
 #include "interface/widget.h"
-#include "network/request_lock.h"
 #include "rules/growth.h"
 
 namespace qz {
@@ -35,7 +34,6 @@ private:
 
     Widget& mGetMessage;
     std::function<void()> mOnDone;
-    RequestLock mRequest;
     engine::Handle<> mLayer;
     engine::Handle<engine::Animation> mAnim;
     /// The row and the kind of chip of the last request.

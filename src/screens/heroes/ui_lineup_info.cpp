@@ -52,11 +52,25 @@ void CUiLineupInfo::onUpdateSkilllist(int card, CardEquipPos slot) {
 void CUiLineupInfo::onUpdateEquiplist(int card, CardEquipPos slot) {
     begin(card, slot);
     holdStillWhileGuided(mEquipview, "change");
-    mEquiplist = fitting::equipmentFor(slot);
-    mEquipview.initChildWithDataLength(std::ssize(mEquiplist), true);
+    fillEquipment(true);
+}
+
+void CUiLineupInfo::fillEquipment(bool fromTop) {
+    mEquiplist = fitting::equipmentFor(mPos);
+    mEquipview.initChildWithDataLength(std::ssize(mEquiplist), fromTop);
+}
+
+void CUiLineupInfo::onBagsChanged() {
+    if (!mFilled)
+        return;
+    if (isSkillSlot(mPos))
+        onSwitchType(mTab, false);
+    else
+        fillEquipment(false);
 }
 
 void CUiLineupInfo::begin(int card, CardEquipPos slot) {
+    mFilled = true;
     mCard_id = card;
     mPos = slot;
     mSkillinfor.hide();
@@ -77,14 +91,15 @@ void CUiLineupInfo::onType(int tab) {
     onSwitchType(tab);
 }
 
-void CUiLineupInfo::onSwitchType(int tab) {
+void CUiLineupInfo::onSwitchType(int tab, bool fromTop) {
+    mTab = tab;
     mSkilllist = bag_order::sortedKeys(
         bag(ItemType::Skill), bag_order::skillChooser, [tab](const ItemView& book) {
             const int scope = toInt(rowOf(book).type);
             return scope != settings::kEmptyCell && (tab == kAllTab || scope == tab);
         });
     at("empty").setVisible(mSkilllist.empty());
-    mSkillview.initChildWithDataLength(std::ssize(mSkilllist), true);
+    mSkillview.initChildWithDataLength(std::ssize(mSkilllist), fromTop);
 }
 
 void CUiLineupInfo::onUpdateSkillinfo(Widget& row, int index) {

@@ -15,12 +15,16 @@ public:
 
     void onUpdateSkilllist(int card, CardEquipPos slot);
     void onUpdateEquiplist(int card, CardEquipPos slot);
+    /// Skill books or equipment came or went: the list shown is drawn again from the bags, where
+    /// it stands.
+    void onBagsChanged();
 
 private:
     void begin(int card, CardEquipPos slot);
     void onOk();
     void onType(int tab);
-    void onSwitchType(int tab);
+    void onSwitchType(int tab, bool fromTop = true);
+    void fillEquipment(bool fromTop);
     void onUpdateSkillinfo(Widget& row, int index);
     void onUpdateEquipinfo(Widget& row, int index);
 
@@ -40,6 +44,9 @@ private:
     std::vector<int> mEquiplist;
     int mCard_id = 0;
     CardEquipPos mPos = CardEquipPos::Skill1;
+    /// Whether a list has been shown yet, and the skill tab shown.
+    bool mFilled = false;
+    int mTab = 0;
 };
 
 } // namespace qz

@@ -34,6 +34,16 @@ void CUiLineupList::Init(int position, std::string lastState) {
     log::info("初始化");
     mHeroId = position;
     mLastState = std::move(lastState);
+    for (std::set<int>& list : mLists)
+        list.clear();
+    for (const auto& [key, card] : bag(ItemType::Card).entries()) {
+        if (!settings::Item.contains(card.typeId()))
+            continue;
+        mLists[kAllTab].insert(card.slotIndex());
+        const int element = toInt(rowOf(card).heroType());
+        if (element > kAllTab && element < std::ssize(mLists))
+            mLists[element].insert(card.slotIndex());
+    }
     selectTab(kTabs, kAllTab);
     onSwitchType(kAllTab);
 }
@@ -44,10 +54,10 @@ void CUiLineupList::onType(int tab) {
 
 void CUiLineupList::onSwitchType(int tab) {
     holdStillWhileGuided(mView, "change");
+    const std::set<int>& list = mLists.at(tab);
     mHeroList = bag_order::sortedKeys(
-        bag(ItemType::Card), bag_order::cardList, [tab](const ItemView& card) {
-            return tab == kAllTab || toInt(rowOf(card).heroType()) == tab;
-        });
+        bag(ItemType::Card), bag_order::cardList,
+        [&list](const ItemView& card) { return list.contains(card.slotIndex()); });
     at("empty").setVisible(mHeroList.empty());
     mView.initChildWithDataLength(std::ssize(mHeroList), true);
 }

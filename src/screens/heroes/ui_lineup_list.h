@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ private:
     void onBtnClicked();
 
     ListView& mView;
+    /// The keys of the cards of each tab, as the bag held them at Init. A tab shows those of them
+    /// still in the bag, sorted by their records of the moment.
+    std::array<std::set<int>, 4> mLists;
     /// The keys of the cards of the tab shown, in row order.
     std::vector<int> mHeroList;
     /// The position being filled.

@@ -45,11 +45,16 @@ void drawMaterial(Widget& control, const equipment::Material& material) {
     const bool isShort = material.missing() > 0;
     drawItemIcon(control, material.id);
     drawForge(control.at("forgeLv"), material.forge);
+    control.at("gray_panel").setVisible(isShort);
+    if (!material.counted) {
+        control.at("cur").setText("");
+        control.at("max").setText("");
+        return;
+    }
     control.at("cur").setNumber(material.held);
     control.at("cur").setColor(
         common_fun::toColor(isShort ? egame::Color::Red : egame::Color::Green));
     control.at("max").setNumber(material.num);
-    control.at("gray_panel").setVisible(isShort);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "screens/items/bag_list.h"
 #include "screens/items/ui_tools_list.h"
 #include "screens/shell/ui_main.h"
+#include "settings/growth_tables.h"
 #include "settings/item_tables.h"
 
 namespace qz {
@@ -52,7 +53,7 @@ CUiEquipMake::CUiEquipMake(const std::string& layout)
 }
 
 void CUiEquipMake::enter(const std::string&, const std::string&) {
-    if (blueprint())
+    if (const ItemView shown = blueprint(); shown && settings::MakeEquip.contains(shown.typeId()))
         onUpdataEuqipUpGradeInfo(*mMakeId);
     else
         onReSet();

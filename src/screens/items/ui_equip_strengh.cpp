@@ -81,7 +81,9 @@ void CUiEquipStrengh::drawPiece(bool compare) {
     mShown = now;
 
     const std::optional<int> cost = equipment::forgeCost(shown);
-    at("money_count").setText(cost ? std::to_string(*cost) : "—");
+    // At the top level there is no next cost, and the label keeps what it had.
+    if (cost)
+        at("money_count").setNumber(*cost);
     const bool possible = smithy::canForge(shown);
     drawButtonLook(at("strengh"), global::PurpleButtonPath, global::StrenghButtonImage, possible);
     drawButtonLook(at("one_strengh"), global::ButtonPath, global::OneStrenghButtonImage, possible);

@@ -56,11 +56,14 @@ void requestUse(RequestLock& request, const Value& payload) {
     network_mgr::send("CS_UseItem", payload);
 }
 
-void drink(ToolRegainAttrType potion, RequestLock& request, std::string_view usedUpToast) {
-    if (isBelowPotionCap(player(), potion))
-        requestUse(request, Value::table({{"type", potion}}));
-    else
+void drink(ToolRegainAttrType potion, bool& canDrink, std::string_view usedUpToast) {
+    if (!isBelowPotionCap(player(), potion)) {
         prompt::show(usedUpToast);
+        return;
+    }
+    if (!std::exchange(canDrink, false))
+        return;
+    network_mgr::send("CS_UseItem", Value::table({{"type", potion}}));
 }
 
 void openChat() {
@@ -105,8 +108,8 @@ std::vector<int> CUiToolsList::listedKeys() const {
 void CUiToolsList::onReSet() {
     mToolsInfor.hide();
     mRename.hide();
-    mStaminaRequest.release();
-    mEnergyRequest.release();
+    mCanRegainStamina = true;
+    mCanRegaimEnergy = true;
     mRenameRequest.release();
 }
 
@@ -137,10 +140,10 @@ void CUiToolsList::onMake(int index) {
 void CUiToolsList::onUse(int index) {
     switch (itemAt(index).typeId()) {
     case GameSet.RegainStamina:
-        drink(ToolRegainAttrType::Stamina, mStaminaRequest, "今天体力药水服用次数已用完");
+        drink(ToolRegainAttrType::Stamina, mCanRegainStamina, "今天体力药水服用次数已用完");
         break;
     case GameSet.RegaimEnergy:
-        drink(ToolRegainAttrType::Energy, mEnergyRequest, "今天精力药水服用次数已用完");
+        drink(ToolRegainAttrType::Energy, mCanRegaimEnergy, "今天精力药水服用次数已用完");
         break;
     case GameSet.RegaimName:
         openRename();

@@ -39,9 +39,10 @@ private:
 
     ToolPopup mToolsInfor;
     InnerPopup mRename;
-    /// One request of each kind may be out.
-    RequestLock mStaminaRequest;
-    RequestLock mEnergyRequest;
+    /// One request of each kind may be out. A refused potion keeps its gate closed until the list
+    /// is rebuilt; a refused rename opens its own.
+    bool mCanRegainStamina = true;
+    bool mCanRegaimEnergy = true;
     RequestLock mRenameRequest;
 };
 

@@ -124,7 +124,7 @@ void CUiAthletics::onAthleticsSet() {
 void CUiAthletics::rankInfo() {
     for (int rank = 1; rank <= kPodiumPlaces; ++rank) {
         const RivalView holder = ranking().at(rank);
-        drawBoardFace(at("athletics_view"), rank, holder).setVisible(holder && mIsAthletics);
+        drawBoardFace(at("athletics_view"), rank, holder).setVisible(bool(holder));
     }
 }
 
@@ -165,8 +165,8 @@ void CUiAthletics::onShakeFight() {
         return prompt::show(settings::OpResult.at(eopr::ArenaTopRank).desc);
     if (!hasEnergyToFight() || !mIsAthletics)
         return;
+    // A refused draw is shown by the link; the screen waits until it is entered again.
     showWaiting();
-    mRequest.engage([this] { onAthleticsSet(); });
     // One that did not go out waits for the reconnect, and the screen stays idle.
     if (!network_mgr::send("CS_QuestMatchPlayer"))
         onAthleticsSet();

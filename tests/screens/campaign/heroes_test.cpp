@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
+#include "interface/scene.h"
 #include "platform/files.h"
 #include "rules/lineup.h"
 #include "screens/heroes/fitting.h"
@@ -129,6 +130,33 @@ TEST_F(Heroes, BeingSignedOutLeavesNoRecruitBadgeOrProposalBehind) {
             push LeaveGameRet result=@Ok
             wait 1
             expect state login)");
+}
+
+TEST_F(Heroes, TheRecruitedHeroFliesOverTheBagAndItsBars) {
+    const auto expectOver = [](const char* screen) {
+        const engine::Node* layer = nullptr;
+        for (const engine::Node* child : scene::instance().children())
+            if (child->childByName("recruit"))
+                layer = child;
+        ASSERT_NE(layer, nullptr) << screen;
+        for (const char* name : {screen, "pack", "status", "main"})
+            EXPECT_GT(layer->z(), layout_mgr::get(name)->z()) << screen << " under " << name;
+    };
+    play(R"(include veteran
+            take 120130053
+            take 120130054
+            set item 120231053 count=30
+            set item 120231054 count=25
+            set item 120230053 count=5
+            open spirit_list
+            tap spirit_list/list_view[2]/call
+            expect visible recruit)");
+    expectOver("spirit_list");
+    play(R"(wait 2
+            tap spirit_list/list_view[1]/use
+            tap spirit_all_power/list_view[0]/call
+            expect visible recruit)");
+    expectOver("spirit_all_power");
 }
 
 TEST_F(Heroes, APreviewShowsTheCatalogueAndAnUnknownEffectIsBlank) {

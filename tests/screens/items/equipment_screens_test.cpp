@@ -4,8 +4,11 @@
 #include "interface/layout_mgr.h"
 #include "screens/items/ui_equip_list.h"
 #include "screens/items/ui_equip_make.h"
+#include "screens/items/ui_equip_strengh.h"
 #include "screens/items/ui_equip_up_grade_view.h"
+#include "screens/items/ui_tools_list.h"
 #include "screens/shell/ui_main.h"
+#include "settings/growth_tables.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -95,6 +98,76 @@ TEST_F(EquipmentScreens, ThePremiumPriceIsShownForATargetThatExists) {
     play(R"(expect label rmb_count "120")");
     view.onUpdataUpGradeViewInfo(0, 1, 999);
     play(R"(expect label rmb_count "120")");
+}
+
+TEST_F(EquipmentScreens, APieceAtTheTopLevelLeavesTheCostAsItWas) {
+    play(R"(include veteran
+            open equip_list
+            tap equip_list/list_view[0]/strengh
+            expect state equip_strengh)");
+    CUiEquipStrengh& screen = layout_mgr::get<CUiEquipStrengh>();
+    const std::string cost = screen.at("money_count").text();
+    ASSERT_FALSE(cost.empty());
+    const ItemView top = layout_mgr::get<CUiEquipList>().itemAt(1);
+    top.setForge(settings::EquipForge.rows().rbegin()->first);
+    screen.onSetEquipStrenghShow(top.slotIndex());
+    play(R"(expect image equip_strengh/one_strengh has disabled
+            tap equip_strengh/strengh
+            expect text "装备强化到顶级！")");
+    EXPECT_EQ(screen.at("money_count").text(), cost);
+}
+
+TEST_F(EquipmentScreens, AMaterialWithoutARowKeepsItsPlaceAndIsNotShort) {
+    play(R"(include veteran
+            set item 120310101 forge=5
+            open tools_list)");
+    const int blueprint = layout_mgr::get<CUiToolsList>().itemAt(19).typeId();
+    auto& recipe = const_cast<settings::MakeEquipRow&>(settings::MakeEquip.at(blueprint));
+    Numbered<settings::ItemNum> materials{{.id = 999999, .num = 3}};
+    for (const settings::ItemNum& material : recipe.stuffInfo)
+        materials.push_back(material);
+    recipe.stuffInfo = materials;
+    play(R"(tap tools_list/list_view[19]/make
+            expect label make_equip/name "萤火短刃"
+            expect label material/1/cur ""
+            expect hidden material/1/gray_panel
+            expect label material/2/forgeLv "+5"
+            tap material/3
+            expect text "陨铁屑 产出自："
+            tap equip_make/gold
+            expect text "装备材料充足,可以直接选择普通制作!"
+            tap equip_make/money
+            expect sent CS_MakeEquip type=1
+            wait until visible equip_info_panel within 3
+            expect label equip_info_panel/forge "+3")");
+}
+
+TEST_F(EquipmentScreens, ARememberedBlueprintIsShownAgainOnlyWhileItHasARecipe) {
+    play(R"(include veteran
+            set item 120310101 forge=5
+            set player rmb=0
+            open tools_list
+            tap tools_list/list_view[19]/make
+            tap equip_make/gold
+            tap btn1
+            expect state shop_purchase
+            set player rmb=1000)");
+    layout_mgr::back();
+    play(R"(expect state equip_make
+            tap equip_make/gold
+            expect text "装备材料充足,可以直接选择普通制作!")");
+
+    const int blueprint = layout_mgr::get<CUiToolsList>().itemAt(19).typeId();
+    using Recipes = std::map<int, settings::MakeEquipRow>;
+    const_cast<Recipes&>(settings::MakeEquip.rows()).erase(blueprint);
+    play("open shop_purchase");
+    layout_mgr::back();
+    // Forgotten: what was drawn stays, and no make can be asked for.
+    play(R"(expect state equip_make
+            expect visible make_equip/name
+            tap equip_make/money
+            expect text "没配置目标装备,不能制作!"
+            expect nothing sent)");
 }
 
 } // namespace
