@@ -72,11 +72,6 @@ void CUiMsgMail::enter(const std::string&, const std::string&) {
     showTab(0);
 }
 
-void CUiMsgMail::leave(const std::string&, const std::string&) {
-    mChatmsg.close();
-    mMailInfor.hide();
-}
-
 void CUiMsgMail::updateList() {
     fillList(false);
 }
