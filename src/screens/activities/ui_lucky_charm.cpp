@@ -86,8 +86,8 @@ void CUiLuckyCharm::enter(const std::string&, const std::string&) {
 void CUiLuckyCharm::leave(const std::string&, const std::string&) {
     mIsChosen = false;
     shake::closeShake(this);
+    mPrizePanel.setVisible(false);
     tick_mgr::unregister(this);
-    setState();
 }
 
 void CUiLuckyCharm::setState() {
