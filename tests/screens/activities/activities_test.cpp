@@ -51,6 +51,24 @@ TEST_F(Activities, TheChosenIconKeepsItsRingThroughRefreshes) {
     EXPECT_GT(glows, 0);
 }
 
+TEST_F(Activities, TheMoneyTreeIconGlowsOnlyForAKnownLevel) {
+    constexpr int kGlowTag = 999;
+    play(kSignIn);
+    auto& hub = layout_mgr::get<CUiActive>();
+    const auto treeGlows = [&hub] {
+        hub.updataActive();
+        for (const Widget* slot : hub.at<ListView>("header.list_view").slots())
+            if (slot->index() == toInt(ActiveType::LuckyCharm))
+                return slot->at("image").childByTag(kGlowTag) != nullptr;
+        return false;
+    };
+    play("set record player_infor lv=18 vip=0 goodMoneyTimes=0");
+    openActivity(ActiveType::Liseten);
+    EXPECT_TRUE(treeGlows());
+    play("set record player_infor lv=nil");
+    EXPECT_FALSE(treeGlows());
+}
+
 TEST_F(Activities, WelfareTabsLoseOnlyTheirRingOnLeavingAndGetItBackTheNextFrame) {
     constexpr int kGlowTag = 999;
     constexpr int kRingTag = 1000;
