@@ -143,7 +143,7 @@ void CUiWeal::topIcon(int index) {
         mView.initChildWithDataLength(0, true);
         onNote();
     } else {
-        refresh(true);
+        refresh();
     }
 }
 
