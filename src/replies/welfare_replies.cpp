@@ -1,5 +1,6 @@
 // The answers to the sign-in calendar and to the welfare bags.
 
+#include "base/log.h"
 #include "interface/layout_mgr.h"
 #include "interface/prompt.h"
 #include "platform/clock.h"
@@ -20,10 +21,13 @@ void onSignAddRet(const Value& msg) {
 void onGetWeakBagRet(const Value& msg) {
     if (!accepted(msg) || !msg["id"].isNumber())
         return;
-    const settings::WealBagRow& bag = settings::WealBag.at(msg["id"].asInt());
-    player().wealInfo().get().set(bag.id, platform::clock::now());
+    const int id = msg["id"].asInt();
+    player().wealInfo().get().set(id, platform::clock::now());
     auto& screen = layout_mgr::get<CUiWeal>();
-    screen.onBagInfo(bag);
+    if (const settings::WealBagRow* bag = settings::WealBag.find(id))
+        screen.onBagInfo(*bag);
+    else
+        log::warn("the server granted welfare bag %d, which has no row", id);
     screen.refresh();
 }
 

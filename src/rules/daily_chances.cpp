@@ -39,7 +39,7 @@ bool hasSignedToday() {
 
 bool canLootSlave() {
     return std::ranges::any_of(slaves(),
-                               [](const SlaveSlotView& slave) { return slave.lootTime() == 0; });
+                               [](const SlaveSlotView& slave) { return slave.canBeLooted(); });
 }
 
 int slaveCount() {

@@ -100,6 +100,8 @@ public:
     void setSlaveTime(int seconds) const { write(kSlaveTime, seconds); }
     /// Seconds until it can be looted.
     int lootTime() const { return read(kLootTime).asInt(); }
+    /// The slave holds a loot now; a record without its countdown holds none.
+    bool canBeLooted() const { return has(kLootTime) && lootTime() == 0; }
     void setLootTime(int seconds) const { write(kLootTime, seconds); }
     void setLootMoney(int number) const { write(kLootMoney, number); }
 

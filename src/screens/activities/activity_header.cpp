@@ -38,4 +38,8 @@ void drawMarks(Widget& icon, bool glows, bool chosen, int glowZ) {
     showMark(icon, kRing, chosen, zorder::EffectLayer0);
 }
 
+void dropRing(Widget& icon) {
+    showMark(icon, kRing, false, zorder::EffectLayer0);
+}
+
 } // namespace qz::activity_header

@@ -12,5 +12,7 @@ void drawVitals(Widget& header);
 /// An icon of the strip glows, in the layer `glowZ`, while it holds something to take, and is
 /// ringed while it is chosen.
 void drawMarks(Widget& icon, bool glows, bool chosen, int glowZ);
+/// Takes the chosen icon's ring off.
+void dropRing(Widget& icon);
 
 } // namespace qz::activity_header

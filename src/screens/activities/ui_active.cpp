@@ -37,6 +37,11 @@ bool canLootSlave() {
     return player().lv() >= global::Slave.LimitLv && daily_chances::canLootSlave();
 }
 
+/// Unlike the home screen's badge, the hub's glow wants the level known.
+bool canShakeMoneyTree() {
+    return player().has(PlayerView::kLv) && daily_chances::canShakeMoneyTree();
+}
+
 EatState stateOf(const global::HourWindow& window, int hour) {
     if (hour < window.begin)
         return EatState::NotReach;
@@ -116,8 +121,8 @@ void CUiActive::updataActive() {
 
 void CUiActive::onPlayerInfor() {
     activity_header::drawVitals(at("header"));
-    mNodeActive = {daily_chances::canShakeMoneyTree(), CUiDineTogether::getCanEat(), false,
-                   canCrossWormHole(), canLootSlave()};
+    mNodeActive = {canShakeMoneyTree(), CUiDineTogether::getCanEat(), false, canCrossWormHole(),
+                   canLootSlave()};
 }
 
 void CUiActive::showStrip() {

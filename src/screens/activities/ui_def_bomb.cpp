@@ -64,7 +64,8 @@ void CUiDefBomb::onReSet() {
         bomb.glow->play(common_fun::kEffectSection, engine::Animation::Playback::Loop);
     }
     drawClocks();
-    at("total").setVisible(false);
+    at("last_sec").setVisible(false);
+    // Played once, the explosion holds its last frame: it would cover the new bombs.
     mBomnAnim.stop();
     mLastTime = 0;
     mIsBomb = mIsDef = mIsSendBombMessage = false;
@@ -118,7 +119,7 @@ void CUiDefBomb::defuse(Bomb& bomb) {
     bomb.widget->at("defused").setVisible(true);
 
     mLastTime += bomb.time.sec * kFramesPerSecond + bomb.time.point;
-    at("total").setVisible(true);
+    at("last_sec").setVisible(true);
     Countdown::ofFrames(mLastTime).draw(at("last_sec"), at("last_point"));
 }
 

@@ -86,8 +86,8 @@ void CUiLuckyCharm::enter(const std::string&, const std::string&) {
 void CUiLuckyCharm::leave(const std::string&, const std::string&) {
     mIsChosen = false;
     shake::closeShake(this);
+    mPrizePanel.setVisible(false);
     tick_mgr::unregister(this);
-    setState();
 }
 
 void CUiLuckyCharm::setState() {
@@ -115,7 +115,6 @@ void CUiLuckyCharm::showUseUnderWay() {
 }
 
 void CUiLuckyCharm::onUseLuckyCharmRet(const Value& msgData) {
-    mRequest.release();
     mOpenShake.setTouchEnabled(true);
     tick_mgr::after(kPrizeDelay, this, &CUiLuckyCharm::onPromptCome, msgData["count"].asNumber());
 }
@@ -158,7 +157,7 @@ void CUiLuckyCharm::onSendMessage() {
 }
 
 void CUiLuckyCharm::sendUse(int grade) {
-    mRequest.engage([this] { onPromptDisappear(); });
+    // A refused use never comes back here: the page waits until the hub enters it again.
     network_mgr::send("CS_UseLuckyCharm", Value::table({{"grade", grade}}));
 }
 

@@ -6,7 +6,6 @@
 #include "engine/animation.h"
 #include "interface/controls/rich_text_view.h"
 #include "interface/widget.h"
-#include "network/request_lock.h"
 
 namespace qz {
 
@@ -46,7 +45,6 @@ private:
     Widget& mOpenShake;
     CRichTextView mPrizeCount;
     engine::Animation& mAnimCharm;
-    RequestLock mRequest;
 
     /// Between enter() and leave(). Shakes made elsewhere must never buy a use.
     bool mIsChosen = false;

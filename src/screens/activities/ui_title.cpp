@@ -55,12 +55,12 @@ CUiTitle::CUiTitle(const std::string& layout) : CWidget(layout) {
     }
 }
 
-void CUiTitle::enter(const std::string& state, const std::string& previous) {
-    if (!isInsideHandbook(previous))
-        mIconlist = CollectionView(collection().value().clone());
-    for (const Tab& tab : kTabs)
-        if (state == tab.state)
-            setState(tab.button);
+void CUiTitle::enter(const std::string&, const std::string& previous) {
+    // Moves between the tabs and back from a hero's detail keep the buttons as they are.
+    if (isInsideHandbook(previous))
+        return;
+    mIconlist = CollectionView(collection().value().clone());
+    setState("icon_hero");
 }
 
 bool CUiTitle::isOwn(const settings::ItemRow& entry) const {

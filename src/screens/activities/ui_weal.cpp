@@ -66,12 +66,14 @@ CUiWeal::CUiWeal(const std::string& layout)
     mTopView.initChildWithDataLength(global::WealIcon.size());
 }
 
-void CUiWeal::enter(const std::string& state, const std::string&) {
+void CUiWeal::enter(const std::string&, const std::string&) {
     mCurState = Tab::Sign;
     refresh(true);
-    // After an error box no state switch brings the calendar back.
-    if (state.empty())
-        onNote();
+}
+
+void CUiWeal::leave(const std::string&, const std::string&) {
+    for (Widget* slot : mTopView.slots())
+        activity_header::dropRing(slot->at("image"));
 }
 
 void CUiWeal::process(double) {
@@ -119,8 +121,10 @@ void CUiWeal::drawTab(Widget& slot, int index) {
 void CUiWeal::drawRow(Widget& row, int index) {
     const settings::WealBagRow& bag = bagAt(index);
     row.at("out_line").setImage(global::propQuality);
-    row.at("bagname").setText(bag.desc);
-    row.at("content").setText(bag.content);
+    if (!bag.content.empty())
+        row.at("content").setText(bag.content);
+    if (!bag.desc.empty())
+        row.at("bagname").setText(bag.desc);
     if (!bag.image.empty())
         row.at("icon").setImage(bag.image);
 
@@ -139,11 +143,14 @@ void CUiWeal::topIcon(int index) {
         mView.initChildWithDataLength(0, true);
         onNote();
     } else {
-        refresh(true);
+        refresh();
     }
 }
 
 void CUiWeal::onNote() {
+    if (const CWidget* calendar = layout_mgr::loaded("note");
+        layout_mgr::state() == "note" && calendar && calendar->isVisible())
+        return;
     layout_mgr::switchState("note");
     layout_mgr::show("note");
     mView.setVisible(false);

@@ -17,7 +17,10 @@ public:
 
     explicit CUiWeal(const std::string& layout);
 
+    /// Selects the sign tab.
     void enter(const std::string& state, const std::string& previous) override;
+    /// Takes the ring off the chosen tab; the next frame puts it back. The glows stay.
+    void leave(const std::string& state, const std::string& next) override;
     /// Keeps the tabs' glows, and the flag that the home screen's badge reads, up to date.
     void process(double nowTick) override;
 

@@ -74,7 +74,8 @@ CUiWormHole::CUiWormHole(const std::string& layout)
       mParticleSystem(addParticles(at("worm_hole_panel"))),
       mAbsorbEvent(addEffect(at("worm_hole_panel"),
                              "images/effect/chongdongshuchu_01/chongdongshuchu_01.sam", kPullOffset,
-                             zorder::EffectLayer3)) {
+                             zorder::EffectLayer3)),
+      mEquipNodeZOrder(at("worm_hole_panel").at("button").z()) {
     addEffect(at("worm_hole_panel"), "images/effect/chongdongshuchu/chongdongshuchu.sam",
               kHoleOffset, zorder::EffectLayer1);
     markStartButton(*this);
@@ -91,14 +92,15 @@ void CUiWormHole::enter(const std::string&, const std::string&) {
 
 void CUiWormHole::leave(const std::string&, const std::string&) {
     mIsChosen = false;
-    tick_mgr::unregister(this);
-    shake::closeShake(this);
     mParticleSystem.stop();
-    reset();
+    mEvents.setVisible(false);
+    mAbsorbEvent.stop();
+    tick_mgr::unregister(this);
+    mEventId = {};
+    shake::closeShake(this);
 }
 
 void CUiWormHole::reset() {
-    mRequest.release();
     mGoldBoxPrompt.reset();
     mNonePrompt.setVisible(false);
     mEvents.setVisible(false);
@@ -170,15 +172,15 @@ void CUiWormHole::offerEnergy() {
 }
 
 void CUiWormHole::request(std::string_view name, const Value& payload) {
-    mRequest.engage([this] { endCrossing(); });
+    // A refused crossing or fight keeps the page waiting until it is entered again; a refused
+    // gold box comes back as its reply and closes like a granted one. The box's panel must close
+    // before the next crossing: its reset would end that crossing's reel.
     network_mgr::send(name, payload);
 }
 
 // The reel
 
 void CUiWormHole::onWormholesBeginRet(const Value& msgData) {
-    mRequest.release();
-    tick_mgr::unregister(this);
     mEventId = msgData["type"].asEnum<WormholesType>();
     mSpeed = kSpeedPoint.Begin;
     mNonePrompt.setVisible(false);
@@ -218,8 +220,7 @@ void CUiWormHole::stopReel() {
 
 void CUiWormHole::dispatch() {
     log::info("Worm hole event: %d", mEventId);
-    if (layout_mgr::state() != "active" ||
-        layout_mgr::get<CUiActive>().onGetChoose() != ActiveType::WormHole)
+    if (layout_mgr::get<CUiActive>().onGetChoose() != ActiveType::WormHole)
         return;
     switch (mEventId) {
     case WormholesType::FingerGuess:
@@ -243,7 +244,6 @@ void CUiWormHole::showNothing() {
 }
 
 void CUiWormHole::onWormholesEndRet(const Value& msgData) {
-    mRequest.release();
     mEvents.setVisible(false);
     tick_mgr::after(kPause, this, &CUiWormHole::openGoldBox, msgData["prize"]);
 }
@@ -255,8 +255,7 @@ void CUiWormHole::openGoldBox(const Value& prize) {
 
 void CUiWormHole::closeGoldBox() {
     if (mGoldBoxPrompt.showsItems())
-        mGoldBoxPrompt.flyItems(scene::instance(), zorder::NoviceGuide - 1,
-                                [this] { endCrossing(); });
+        mGoldBoxPrompt.flyItems(scene::instance(), mEquipNodeZOrder + 1, [this] { endCrossing(); });
     else
         endCrossing();
 }

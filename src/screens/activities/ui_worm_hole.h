@@ -9,7 +9,6 @@
 #include "engine/animation.h"
 #include "engine/particles.h"
 #include "interface/widget.h"
-#include "network/request_lock.h"
 #include "screens/activities/prize_panel.h"
 
 namespace qz {
@@ -22,10 +21,12 @@ public:
 
     /// Drops a crossing that is under way.
     void enter(const std::string& state, const std::string& previous) override;
+    /// Forgets the drawn event. Crossings stay refused until the page is entered again.
     void leave(const std::string& state, const std::string& next) override;
     /// Steps the reel.
     void process(double nowTick) override;
 
+    /// The server has no refusal of a crossing for the page: until this comes, the page waits.
     void onWormholesBeginRet(const Value& msgData);
     /// The contents of a gold box.
     void onWormholesEndRet(const Value& msgData);
@@ -57,7 +58,8 @@ private:
     PrizePanel mGoldBoxPrompt;
     engine::ParticleSystem& mParticleSystem;
     engine::Animation& mAbsorbEvent;
-    RequestLock mRequest;
+    /// The reward icons fly one above it.
+    int mEquipNodeZOrder;
 
     /// Between enter() and leave(). Shakes made elsewhere must never start a crossing.
     bool mIsChosen = false;

@@ -1,7 +1,5 @@
 #include "screens/pvp/slave_slots.h"
 
-#include <algorithm>
-
 #include "core/format.h"
 #include "engine/action.h"
 #include "interface/common_fun_display.h"
@@ -105,16 +103,19 @@ void SlaveSlots::drawTimes() {
     drawCountdown(mDetail.at("slaveTime"), slave.slaveTime());
     drawCountdown(mDetail.at("lootTime"), slave.lootTime());
     Widget& plunder = mDetail.at("plunder");
-    plunder.setTouchEnabled(slave.lootTime() == 0);
-    plunder.setImage(global::smallredButtonPath.look(slave.lootTime() == 0));
+    plunder.setTouchEnabled(slave.canBeLooted());
+    plunder.setImage(global::smallredButtonPath.look(slave.canBeLooted()));
 }
 
 void SlaveSlots::tick() {
     for (const SlaveSlotView& slave : slaveSlots().all()) {
         if (!slave.isOccupied())
             continue;
-        slave.setSlaveTime(std::max(slave.slaveTime(), 1) - 1);
-        slave.setLootTime(std::max(slave.lootTime(), 1) - 1);
+        // A countdown that has run out, or that the server never sent, stays as it is.
+        if (slave.slaveTime() > 0)
+            slave.setSlaveTime(slave.slaveTime() - 1);
+        if (slave.lootTime() > 0)
+            slave.setLootTime(slave.lootTime() - 1);
     }
     if (mSelected != kNone)
         drawTimes();

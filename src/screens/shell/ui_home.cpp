@@ -22,6 +22,7 @@
 #include "screens/shell/home_board.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/shortcuts.h"
+#include "screens/social/ui_chat.h"
 #include "screens/social/ui_friend.h"
 #include "settings/player_tables.h"
 
@@ -103,6 +104,7 @@ void onFriend() {
 
 void onChat() {
     layout_mgr::switchState("chat");
+    layout_mgr::get<CUiChat>().Init();
 }
 
 void onSign() {

@@ -39,7 +39,6 @@ CUiChat::CUiChat(const std::string& layout)
 void CUiChat::enter(const std::string&, const std::string&) {
     mText.setText("");
     layout_mgr::get<CUiHome>().onSetChatHint(false);
-    Init();
 }
 
 void CUiChat::Init() {

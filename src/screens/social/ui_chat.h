@@ -9,8 +9,9 @@ class CUiChat : public CWidget {
 public:
     explicit CUiChat(const std::string& layout);
 
+    /// Clears the input and the home screen's chat badge.
     void enter(const std::string& state, const std::string& previous) override;
-    /// Selects the only tab, and shows the newest messages. Entering does it.
+    /// Selects the only tab, and shows the newest messages. The ways in run it after the switch.
     void Init();
     void onUpdateWorld();
 

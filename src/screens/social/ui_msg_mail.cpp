@@ -72,11 +72,6 @@ void CUiMsgMail::enter(const std::string&, const std::string&) {
     showTab(0);
 }
 
-void CUiMsgMail::leave(const std::string&, const std::string&) {
-    mChatmsg.close();
-    mMailInfor.hide();
-}
-
 void CUiMsgMail::updateList() {
     fillList(false);
 }
@@ -127,6 +122,8 @@ void CUiMsgMail::drawDetail() {
     at("infor.counterattack").setVisible(action == MailDoType::Fight && !mMailInfo.isDeal());
     at("infor.reply").setVisible(action == MailDoType::Chat);
     drawAttachment(!mMailInfo.isDeal());
+    at("infor.get.ImageView")
+        .setImage(mMailInfo.isDeal() ? global::getImage.Gray : global::getImage.Normal);
     at("infor.name_background.name").setText(senderName(mMailInfo));
     at("infor.textArea").setText(mMailInfo.msg());
     at("infor.time").setText(onTimeManage(mMailInfo.time()));
@@ -135,7 +132,6 @@ void CUiMsgMail::drawDetail() {
 void CUiMsgMail::drawAttachment(bool shown) {
     Widget& claim = at("infor.get");
     claim.setImage(shown ? global::ButtonPath.Normal : global::ButtonPath.Gray);
-    claim.at("ImageView").setImage(shown ? global::getImage.Normal : global::getImage.Gray);
     claim.setTouchEnabled(shown);
 
     const std::vector<int> ids = attachedItemIds(mMailInfo.prize());

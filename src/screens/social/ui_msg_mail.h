@@ -12,7 +12,6 @@ public:
     explicit CUiMsgMail(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
-    void leave(const std::string& state, const std::string& next) override;
     /// Redraws the present tab in place, after a push.
     void updateList();
 

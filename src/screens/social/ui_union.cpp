@@ -90,7 +90,7 @@ Widget& CUiUnionAdd::addBox(std::string_view layout, double drop) {
 
 void CUiUnionAdd::onUpdate() {
     mInfoBox.setVisible(false);
-    setTouchable(true);
+    setTouchable({"return", "union_add_list", "seek_name"}, true);
 }
 
 void CUiUnionAdd::onApply(int index) {
@@ -103,18 +103,18 @@ void CUiUnionAdd::onApply(int index) {
 void CUiUnionAdd::openBox(Widget& box, const char* logLine) {
     log::info(logLine);
     box.setVisible(true);
-    setTouchable(false);
+    setTouchable({"union_add_list", "butten", "seek_name"}, false);
 }
 
 void CUiUnionAdd::closeBox(Widget& box, const char* logLine) {
     log::info(logLine);
+    // The panel stays faded, and the bar keeps only its way back.
     box.setVisible(false);
-    at("union_add").setOpacity(255);
-    setTouchable(true);
+    setTouchable({"union_add_list", "return", "seek_name"}, true);
 }
 
-void CUiUnionAdd::setTouchable(bool touchable) {
-    for (const char* name : {"union_add_list", "butten", "seek_name"})
+void CUiUnionAdd::setTouchable(std::initializer_list<const char*> names, bool touchable) {
+    for (const char* name : names)
         setTreeEnabled(at(name), touchable);
 }
 

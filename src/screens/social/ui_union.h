@@ -1,6 +1,8 @@
 // The alliance screens: a prototype with placeholder rows, which nothing in the game opens.
 #pragma once
 
+#include <initializer_list>
+
 #include "interface/widget.h"
 
 namespace qz {
@@ -28,7 +30,7 @@ private:
     void onApply(int index);
     void openBox(Widget& box, const char* logLine);
     void closeBox(Widget& box, const char* logLine);
-    void setTouchable(bool touchable);
+    void setTouchable(std::initializer_list<const char*> names, bool touchable);
 
     ListView& mList;
     Widget& mInfoBox;

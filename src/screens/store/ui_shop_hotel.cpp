@@ -184,7 +184,9 @@ void CUiShopHotel::refresh() {
 
     for (int order = 0; order < kFaceCount; ++order) {
         drawFace(order);
-        drawLock(order);
+        // An empty face keeps its lock as it was last drawn.
+        if (heroOn(order))
+            drawLock(order);
     }
     at("cost_rmb").setNumber(GameSet.SummonCard.GotPrise);
     at("cost_refresh").setNumber(GameSet.SummonCard.RefreshPrise);

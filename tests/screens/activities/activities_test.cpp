@@ -4,6 +4,8 @@
 #include "rules/money_tree.h"
 #include "screens/activities/ui_active.h"
 #include "screens/activities/ui_note.h"
+#include "screens/activities/ui_weal.h"
+#include "settings/system_tables.h"
 #include "settings/worm_tables.h"
 #include "support/client_test.h"
 
@@ -47,6 +49,78 @@ TEST_F(Activities, TheChosenIconKeepsItsRingThroughRefreshes) {
         }
     }
     EXPECT_GT(glows, 0);
+}
+
+TEST_F(Activities, TheMoneyTreeIconGlowsOnlyForAKnownLevel) {
+    constexpr int kGlowTag = 999;
+    play(kSignIn);
+    auto& hub = layout_mgr::get<CUiActive>();
+    const auto treeGlows = [&hub] {
+        hub.updataActive();
+        for (const Widget* slot : hub.at<ListView>("header.list_view").slots())
+            if (slot->index() == toInt(ActiveType::LuckyCharm))
+                return slot->at("image").childByTag(kGlowTag) != nullptr;
+        return false;
+    };
+    play("set record player_infor lv=18 vip=0 goodMoneyTimes=0");
+    openActivity(ActiveType::Liseten);
+    EXPECT_TRUE(treeGlows());
+    play("set record player_infor lv=nil");
+    EXPECT_FALSE(treeGlows());
+}
+
+TEST_F(Activities, WelfareTabsLoseOnlyTheirRingOnLeavingAndGetItBackTheNextFrame) {
+    constexpr int kGlowTag = 999;
+    constexpr int kRingTag = 1000;
+    play(kSignIn);
+    play(R"(include uncover_home
+            tap home/sign
+            tap weal/list_view[1]/image)");
+    auto& weal = layout_mgr::get<CUiWeal>();
+    const auto slots = weal.at<ListView>("header.list_view").slots();
+    const auto marks = [&slots](int tag) {
+        std::vector<int> marked;
+        for (const Widget* slot : slots)
+            if (slot->at("image").childByTag(tag))
+                marked.push_back(slot->index());
+        return marked;
+    };
+    const std::vector<int> glows = marks(kGlowTag);
+    ASSERT_FALSE(glows.empty());
+    EXPECT_EQ(marks(kRingTag), std::vector{1});
+
+    weal.leave("note", "home");
+    EXPECT_TRUE(marks(kRingTag).empty());
+    EXPECT_EQ(marks(kGlowTag), glows);
+    play("wait 0.05");
+    EXPECT_EQ(marks(kRingTag), std::vector{1});
+}
+
+TEST_F(Activities, AWelfareRowKeepsItsTextsWhereTheBagHasNone) {
+    play(kSignIn);
+    play(R"(include uncover_home
+            tap home/sign
+            tap weal/list_view[1]/image)");
+    auto& weal = layout_mgr::get<CUiWeal>();
+    const Widget& row = *weal.at<ListView>("viewport").slots().front();
+    using Rows = decltype(settings::WealBag)::Rows;
+    auto& bag = const_cast<Rows&>(settings::WealBag.rows()).at(201);
+    const std::string name = bag.desc;
+    const std::string content = bag.content;
+    ASSERT_EQ(row.at("bagname").text(), name);
+    bag.desc.clear();
+    bag.content.clear();
+    weal.refresh();
+    EXPECT_EQ(row.at("bagname").text(), name);
+    EXPECT_EQ(row.at("content").text(), content);
+}
+
+TEST_F(Activities, AGrantedWelfareBagThatTheTableLacksIsLoggedAndMarked) {
+    play(kSignIn);
+    play(R"(push SC_GetWealBagRet result=@Ok id=9999
+            expect log "welfare bag 9999"
+            expect record player_infor.wealInfo.get.9999 > 0
+            expect not visible gift_bag/enter)");
 }
 
 TEST_F(Activities, AListeningHeroPlaysTheEffectOfItsQuality) {

@@ -68,6 +68,7 @@ TEST_F(Home, EntriesGlowWhileSomethingWaits) {
         {"set player goodMoneyTimes=0", "LayerActive", true},
         {R"(set record slave_infor 1={"lootTime":0})", "LayerConquer", false},
         {R"(set record slave_infor 1={"lootTime":0,"playerId":7})", "LayerConquer", true},
+        {R"(set record slave_infor 1={"playerId":7})", "LayerConquer", false},
         {"set player lv=17", "LayerConquer", false},
         {"set player energy=0", "LayerWormhole", false},
         {R"(set player summonInfo={"get_times":1})", "LayerRecruit", false},
