@@ -19,10 +19,12 @@ namespace {
 
 const layout_mgr::ScreenClass<CUiBaseInfor> kScreenClass("ui_base_infor.CUiBaseInfor");
 
+bool knowsMeals(const PlayerView& me) {
+    return me.has(PlayerView::kDayTimeDine) && me.has(PlayerView::kNoonTimeDine) &&
+           me.has(PlayerView::kAfterNoonTimeDine);
+}
+
 std::string mealText(const PlayerView& me) {
-    if (!me.has(PlayerView::kDayTimeDine) || !me.has(PlayerView::kNoonTimeDine) ||
-        !me.has(PlayerView::kAfterNoonTimeDine))
-        return "";
     const bool allLeft =
         me.dayTimeDine() > 0 && me.noonTimeDine() > 0 && me.afterNoonTimeDine() > 0;
     return allLeft ? "未领取" : "已领取";
@@ -85,14 +87,16 @@ void CUiBaseInfor::drawPlayer() {
 
 void CUiBaseInfor::drawDailyActivities() {
     const PlayerView me = player();
+    // A row whose field the record lacks keeps what it showed.
     const auto drawIfKnown = [&](std::string_view label, const char* field, int number) {
-        at(label).setText(me.has(field) ? std::to_string(number) : "");
+        if (me.has(field))
+            at(label).setNumber(number);
     };
-    at("dine_together_count").setText(mealText(me));
+    if (knowsMeals(me))
+        at("dine_together_count").setText(mealText(me));
     at("sign_count").setText(daily_chances::hasSignedToday() ? "已签到" : "未签到");
     drawIfKnown("lucky_count", PlayerView::kGoodMoneyTimes,
-                GameSet.FreeGoodMoneyTimes -
-                    std::clamp(me.goodMoneyTimes(), 0, GameSet.FreeGoodMoneyTimes));
+                std::max(GameSet.FreeGoodMoneyTimes - me.goodMoneyTimes(), 0));
     // Each crossing costs a point of energy.
     drawIfKnown("worm_hole_count", PlayerView::kEnergy, me.energy());
     drawIfKnown("listen_count", PlayerView::kListen, freeListenSites(me));
