@@ -120,6 +120,41 @@ TEST_F(Home, RoleCreationDrawsItsNamesFromTheRunsSeed) {
     EXPECT_EQ(platform::random::between(0, 1 << 30), expected);
 }
 
+TEST_F(Home, TheBoardIsArmedForWhicheverHubIsEnteredNext) {
+    const auto isShownIn = [](const engine::Node& hub, const engine::Node& node) {
+        for (const engine::Node* at = &node; at != &hub; at = at->parent())
+            if (!at || !at->isVisible())
+                return false;
+        return true;
+    };
+    hub().onSetGameBoardCount();
+    {
+        const auto rebuilt = engine::make<CUiHome>("layouts/home.json");
+        rebuilt->enter("home", "bag");
+        EXPECT_TRUE(isShownIn(*rebuilt, rebuilt->at("board_panel")));
+    }
+    play(R"(tap main/bag
+            tap main/home
+            expect hidden board_panel)");
+}
+
+TEST_F(Home, ClosingTheLotteryArmsTheShakeByTheSwitchAlone) {
+    hub().onSetGameBoardCount();
+    play(R"(tap main/bag
+            tap main/home
+            expect visible board_panel
+            set player novice.15=true novice.20=true lotteryTimes=1)");
+    hub().onLoadLottery();
+    play(R"(expect visible lottery_panel
+            set record player_infor lotteryTimes=0)");
+    // The board covers the lottery's button.
+    hub().at("lottery_panel.close").raise(WidgetEvent::Release);
+    play(R"(expect hidden lottery_panel
+            expect visible board_panel
+            shake
+            expect no state home)");
+}
+
 TEST(HomeChance, BuildingTheHubReseedsFromTheClockUnlessTheRunHasASeed) {
     const auto firstDrawAfterStart = [](std::optional<std::uint64_t> seed) {
         driver::HeadlessClient game;
