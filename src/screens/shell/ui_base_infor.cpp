@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/import.h"
 #include "base/time_mgr.h"
 #include "consts/game_set.h"
 #include "core/format.h"
@@ -18,6 +19,13 @@ namespace qz {
 namespace {
 
 const layout_mgr::ScreenClass<CUiBaseInfor> kScreenClass("ui_base_infor.CUiBaseInfor");
+
+struct State {
+    /// The frame clock at the last step of the countdowns; a sheet built again goes on from it.
+    double lastStep = 0;
+};
+
+const Module<State> sheet("interface.ui.ui_base_infor");
 
 bool knowsMeals(const PlayerView& me) {
     return me.has(PlayerView::kDayTimeDine) && me.has(PlayerView::kNoonTimeDine) &&
@@ -50,9 +58,9 @@ CUiBaseInfor::CUiBaseInfor(const std::string& layout)
 }
 
 void CUiBaseInfor::process(double nowTick) {
-    if (nowTick - mLastStep < 1)
+    if (nowTick - sheet->lastStep < 1)
         return;
-    mLastStep = nowTick;
+    sheet->lastStep = nowTick;
     if (countSecond(mStamina))
         countSecond(mEnergy);
 }

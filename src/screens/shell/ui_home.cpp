@@ -45,6 +45,8 @@ const layout_mgr::ScreenClass<CUiHome> kScreenClass("ui_home.CUiHome");
 struct State {
     /// The entries into the hub that still show the announcement board: 0 or 1.
     int gameBoardCount = 0;
+    /// The picks that the player may still make in the open login lottery.
+    int lotteryCount = 0;
 };
 
 const Module<State> home("interface.ui.ui_home");
@@ -135,6 +137,10 @@ void onCharge() {
 }
 
 } // namespace
+
+int& ui_home::lotteryCount() {
+    return home->lotteryCount;
+}
 
 CUiHome::ClockSeed::ClockSeed() {
     common_fun::seedFromClock();

@@ -1,10 +1,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/frame_clock.h"
 #include "engine/node.h"
 #include "interface/layout_mgr.h"
 #include "platform/random.h"
+#include "rules/records/player.h"
 #include "screens/heroes/ui_hero_list.h"
+#include "screens/shell/ui_base_infor.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_main.h"
 #include "screens/shell/ui_status.h"
@@ -153,6 +156,35 @@ TEST_F(Home, ClosingTheLotteryArmsTheShakeByTheSwitchAlone) {
             expect visible board_panel
             shake
             expect no state home)");
+}
+
+TEST_F(Home, ThePicksLeftAreTheHubsWhicheverPanelCountsThem) {
+    play("set player novice.15=true novice.20=true lotteryTimes=2");
+    hub().onLoadLottery();
+    {
+        const auto rebuilt = engine::make<CUiHome>("layouts/home.json");
+        play("set record player_infor lotteryTimes=1");
+        rebuilt->onLoadLottery();
+    }
+    play(R"(expect visible lottery_panel
+            tap lottery_1
+            expect sent CS_LoadLottery id=1
+            tap lottery_2
+            expect nothing sent)");
+}
+
+TEST_F(Home, ASheetBuiltAgainCountsItsSecondsFromTheLastStep) {
+    play(R"(set record player_infor stamina=3 maxStamina=10 timeStamina=100
+            wait 1.5)");
+    const auto passed = [] { return player().value()["timeStamina"].asInt(); };
+    const int before = passed();
+    const double now = main_frame::nowTick();
+    const auto rebuilt = engine::make<CUiBaseInfor>("layouts/base_infor.json");
+    rebuilt->onUpdataBaseInfor();
+    rebuilt->process(now);
+    EXPECT_EQ(passed(), before);
+    rebuilt->process(now + 1);
+    EXPECT_EQ(passed(), before + 1);
 }
 
 TEST(HomeChance, BuildingTheHubReseedsFromTheClockUnlessTheRunHasASeed) {
