@@ -118,8 +118,11 @@ void CUiBaseInfor::restart(Vital& vital) {
     if (!record.has(vital.timeField))
         return;
 
-    const int passed = std::clamp(record[vital.timeField].asInt(), 0, vital.recoverTime);
-    record.set(vital.timeField, passed);
+    int passed = record[vital.timeField].asInt();
+    if (passed > vital.recoverTime) {
+        passed = vital.recoverTime;
+        record.set(vital.timeField, passed);
+    }
     const std::int64_t laterPoints = std::int64_t{vital.maxCount} - vital.count - 1;
     vital.secondsToNext = vital.recoverTime - passed;
     vital.secondsToFull = laterPoints * vital.recoverTime + vital.secondsToNext;
