@@ -201,7 +201,7 @@ ui_combat::SlotRecords CUiCombat::slotRecords() const {
 // React
 
 void CUiCombat::setVisibleSkip(bool on) {
-    at("Button").setVisible(on && (mStalled || !novice_guide::isGuidedBuzy()));
+    at("Button").setVisible(on && !novice_guide::isGuidedBuzy());
 }
 
 void CUiCombat::onFault() {

@@ -1,6 +1,5 @@
 #include "screens/battle/ui_combatready.h"
 
-#include "base/algo.h"
 #include "base/data_mgr.h"
 #include "core/trap.h"
 #include "interface/layout_mgr.h"
@@ -177,12 +176,11 @@ void CUiCombatReady::onstartCombat() {
         "StartBattle",
         Value::table({{"id", stageId()}, {"line", line.value()}, {"type", battle->typeId}}));
 
-    // The link may have to send the request again, so its line stays as it is.
-    const NumberMap warList(algo::copyTable(line.value()));
+    // What went out is the link's own copy, so the line can now be kept as the battle is fought.
     if (lent)
-        warList.set(lentPlace, lent.typeId());
-    warList.erase(kReinforcementKey);
-    data_mgr::set("warList", warList.value());
+        line.set(lentPlace, lent.typeId());
+    line.erase(kReinforcementKey);
+    data_mgr::set("warList", line.value());
 }
 
 } // namespace qz

@@ -29,16 +29,17 @@ void drawRow(Widget& row, int index) {
     }
     row.at("state").setText(card.playerName());
 
-    const auto drawNumber = [&](const char* label, const char* field, double number) {
+    const auto drawNumber = [&](const char* label, const char* field, double number,
+                                std::string_view absent) {
         if (card.has(field))
             row.at(label).setNumber(number);
         else
-            row.at(label).setText("");
+            row.at(label).setText(absent);
     };
-    drawNumber("quality", ReinforcementView::kFight, std::round(card.fight()));
-    drawNumber("combat_pt", ReinforcementView::kGain, card.gain());
-    drawNumber("playerLv", ReinforcementView::kPlayerLv, card.playerLv());
-    drawNumber("cardLv", ReinforcementView::kLv, card.lv());
+    drawNumber("quality", ReinforcementView::kFight, std::round(card.fight()), "");
+    drawNumber("combat_pt", ReinforcementView::kGain, card.gain(), "nil");
+    drawNumber("playerLv", ReinforcementView::kPlayerLv, card.playerLv(), "nil");
+    drawNumber("cardLv", ReinforcementView::kLv, card.lv(), "nil");
 }
 
 void choose(int pick) {

@@ -87,9 +87,10 @@ Widget* HomeLottery::findCard(int number) const {
 
 void HomeLottery::open() {
     reSetLottery();
-    mLotteryCount = player().lotteryTimes();
-    at("lottery_count").setNumber(mLotteryCount);
-    if (mLotteryCount > 0 && isPastTheFirstGuides())
+    int& picks = ui_home::lotteryCount();
+    picks = player().lotteryTimes();
+    at("lottery_count").setNumber(picks);
+    if (picks > 0 && isPastTheFirstGuides())
         setVisible(true);
 }
 
@@ -130,9 +131,10 @@ void HomeLottery::onLastLotteryOpen() {
 }
 
 void HomeLottery::onChooseLottery(int number) {
-    if (mLotteryCount <= 0)
+    int& picks = ui_home::lotteryCount();
+    if (picks <= 0)
         return;
-    --mLotteryCount;
+    --picks;
     findCard(number)->setTouchEnabled(false);
     std::erase(mLotteryTable, number);
     network_mgr::send("CS_LoadLottery", Value::table({{"id", number}}));

@@ -5,6 +5,11 @@
 
 namespace qz {
 
+namespace ui_home {
+/// The picks that may still be made: the hub's own, whichever panel shows them.
+int& lotteryCount();
+} // namespace ui_home
+
 /// The login lottery: nine cards, face down, of which the player may pick a few.
 class HomeLottery : public CWidget {
 public:
@@ -29,8 +34,6 @@ private:
     std::function<void()> mOnClosed;
     /// The numbers of the cards that were not picked.
     std::vector<int> mLotteryTable;
-    /// The picks that may still be made.
-    int mLotteryCount = 0;
 };
 
 } // namespace qz

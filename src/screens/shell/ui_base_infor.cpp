@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/import.h"
 #include "base/time_mgr.h"
 #include "consts/game_set.h"
 #include "core/format.h"
@@ -19,10 +20,19 @@ namespace {
 
 const layout_mgr::ScreenClass<CUiBaseInfor> kScreenClass("ui_base_infor.CUiBaseInfor");
 
+struct State {
+    /// The frame clock at the last step of the countdowns; a sheet built again goes on from it.
+    double lastStep = 0;
+};
+
+const Module<State> sheet("interface.ui.ui_base_infor");
+
+bool knowsMeals(const PlayerView& me) {
+    return me.has(PlayerView::kDayTimeDine) && me.has(PlayerView::kNoonTimeDine) &&
+           me.has(PlayerView::kAfterNoonTimeDine);
+}
+
 std::string mealText(const PlayerView& me) {
-    if (!me.has(PlayerView::kDayTimeDine) || !me.has(PlayerView::kNoonTimeDine) ||
-        !me.has(PlayerView::kAfterNoonTimeDine))
-        return "";
     const bool allLeft =
         me.dayTimeDine() > 0 && me.noonTimeDine() > 0 && me.afterNoonTimeDine() > 0;
     return allLeft ? "未领取" : "已领取";
@@ -48,9 +58,9 @@ CUiBaseInfor::CUiBaseInfor(const std::string& layout)
 }
 
 void CUiBaseInfor::process(double nowTick) {
-    if (nowTick - mLastStep < 1)
+    if (nowTick - sheet->lastStep < 1)
         return;
-    mLastStep = nowTick;
+    sheet->lastStep = nowTick;
     if (countSecond(mStamina))
         countSecond(mEnergy);
 }
@@ -85,14 +95,16 @@ void CUiBaseInfor::drawPlayer() {
 
 void CUiBaseInfor::drawDailyActivities() {
     const PlayerView me = player();
+    // A row whose field the record lacks keeps what it showed.
     const auto drawIfKnown = [&](std::string_view label, const char* field, int number) {
-        at(label).setText(me.has(field) ? std::to_string(number) : "");
+        if (me.has(field))
+            at(label).setNumber(number);
     };
-    at("dine_together_count").setText(mealText(me));
+    if (knowsMeals(me))
+        at("dine_together_count").setText(mealText(me));
     at("sign_count").setText(daily_chances::hasSignedToday() ? "已签到" : "未签到");
     drawIfKnown("lucky_count", PlayerView::kGoodMoneyTimes,
-                GameSet.FreeGoodMoneyTimes -
-                    std::clamp(me.goodMoneyTimes(), 0, GameSet.FreeGoodMoneyTimes));
+                std::max(GameSet.FreeGoodMoneyTimes - me.goodMoneyTimes(), 0));
     // Each crossing costs a point of energy.
     drawIfKnown("worm_hole_count", PlayerView::kEnergy, me.energy());
     drawIfKnown("listen_count", PlayerView::kListen, freeListenSites(me));
@@ -106,8 +118,11 @@ void CUiBaseInfor::restart(Vital& vital) {
     if (!record.has(vital.timeField))
         return;
 
-    const int passed = std::clamp(record[vital.timeField].asInt(), 0, vital.recoverTime);
-    record.set(vital.timeField, passed);
+    int passed = record[vital.timeField].asInt();
+    if (passed > vital.recoverTime) {
+        passed = vital.recoverTime;
+        record.set(vital.timeField, passed);
+    }
     const std::int64_t laterPoints = std::int64_t{vital.maxCount} - vital.count - 1;
     vital.secondsToNext = vital.recoverTime - passed;
     vital.secondsToFull = laterPoints * vital.recoverTime + vital.secondsToNext;

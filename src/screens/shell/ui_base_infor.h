@@ -41,7 +41,6 @@ private:
 
     Vital mStamina;
     Vital mEnergy;
-    double mLastStep = 0;
 };
 
 } // namespace qz

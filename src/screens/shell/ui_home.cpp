@@ -1,6 +1,7 @@
 #include "screens/shell/ui_home.h"
 
 #include "base/data_mgr.h"
+#include "base/import.h"
 #include "base/storage.h"
 #include "base/tick_mgr.h"
 #include "engine/action.h"
@@ -41,6 +42,15 @@ constexpr Vec2 kFloatOffset{0, 10};
 constexpr double kFloatSeconds = 3;
 
 const layout_mgr::ScreenClass<CUiHome> kScreenClass("ui_home.CUiHome");
+
+struct State {
+    /// The entries into the hub that still show the announcement board: 0 or 1.
+    int gameBoardCount = 0;
+    /// The picks that the player may still make in the open login lottery.
+    int lotteryCount = 0;
+};
+
+const Module<State> home("interface.ui.ui_home");
 
 int warSoulLevel() {
     return settings::PlayerBuffer.at(1).lv;
@@ -130,6 +140,10 @@ void onCharge() {
 
 } // namespace
 
+int& ui_home::lotteryCount() {
+    return home->lotteryCount;
+}
+
 CUiHome::ClockSeed::ClockSeed() {
     common_fun::seedFromClock();
 }
@@ -139,8 +153,8 @@ CUiHome::CUiHome(const std::string& layout)
       mRing(mMain), mWaterBall(mMain, mCentre), mMailHint(addHint(kHintGlow, {0, 288})),
       mSignHint(addHint(kHintGlow, {-250, 288})), mFriendHint(addHint(kHintGlow, {125, 288})),
       mChatHint(addHint(kChatGlow, {253, -268})),
-      mLoadLottery(at("main.view").add<HomeLottery>([this] { armShake(); })),
-      mGameBoard(at("main.view").add<HomeBoard>([this] { armShake(); })) {
+      mLoadLottery(at("main.view").add<HomeLottery>([this] { armShake(false); })),
+      mGameBoard(at("main.view").add<HomeBoard>([this] { armShake(mLoadLottery.isVisible()); })) {
     bindRingButtons();
     bindFixedButtons();
     assignWidgetEvent(mMain, &CUiHome::onRingTouch);
@@ -209,9 +223,11 @@ void CUiHome::enter(const std::string&, const std::string&) {
     const PlayerView me = player();
     if (me.has(PlayerView::kLotteryTimes) && me.lotteryTimes() <= 0)
         mLoadLottery.reSetLottery();
-    if (std::exchange(mIsBoardDue, false))
+    if (home->gameBoardCount >= 1) {
+        --home->gameBoardCount;
         mGameBoard.setVisible(!novice_guide::running() && me.novice().get(kFirstGuide));
-    armShake();
+    }
+    armShake(mLoadLottery.isVisible() || mGameBoard.isVisible());
 }
 
 void CUiHome::leave(const std::string&, const std::string&) {
@@ -250,7 +266,7 @@ void CUiHome::onChooseLotteryRet(const Value& msg) {
 }
 
 void CUiHome::onSetGameBoardCount() {
-    mIsBoardDue = true;
+    home->gameBoardCount = 1;
 }
 
 void CUiHome::SetActiveState() {
@@ -278,9 +294,9 @@ void CUiHome::onRingTouch(Widget& sender, WidgetEvent event) {
         mWaterBall.onRelease(sender.touchStartPos(), sender.touchEndPos());
 }
 
-/// For one shake, unless the player has turned it off or a panel is open.
-void CUiHome::armShake() {
-    if (!storage::isOn("openShake") || mLoadLottery.isVisible() || mGameBoard.isVisible())
+/// For one shake, unless the player has turned it off or a panel covers the hub.
+void CUiHome::armShake(bool isCovered) {
+    if (isCovered || !storage::isOn("openShake"))
         return shake::closeShake(this);
     shake::shakeSpecifiedNumber(1, this, [this](int) {
         onShake();

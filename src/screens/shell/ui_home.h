@@ -43,7 +43,7 @@ private:
     void SetActiveState();
 
     void onRingTouch(Widget& sender, WidgetEvent event);
-    void armShake();
+    void armShake(bool isCovered);
     void onShake();
 
     /// Reseeds the random numbers that the whole client shares, before anything below draws one;
@@ -63,7 +63,6 @@ private:
     HomeLottery& mLoadLottery;
     HomeBoard& mGameBoard;
     ShakeShortcuts mShakeShortcuts;
-    bool mIsBoardDue = false;
     bool mIsChatHint = false;
     bool mIsOddFrame = false;
 };

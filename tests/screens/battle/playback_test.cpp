@@ -1,3 +1,4 @@
+#include "consts/eopr.h"
 #include "core/format.h"
 #include "engine/animation.h"
 #include "engine/assets.h"
@@ -5,13 +6,17 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/widgets/controls.h"
+#include "interface/controls/novice_guide.h"
 #include "interface/layout_mgr.h"
+#include "interface/message.h"
+#include "platform/files.h"
 #include "rules/battle_course.h"
 #include "rules/global_resources.h"
 #include "rules/records/player.h"
 #include "screens/battle/combat_mgr.h"
 #include "screens/battle/playback/system_effects.h"
 #include "screens/battle/ui_combat.h"
+#include "settings/settings.h"
 #include "settings/skill_tables.h"
 #include "support/client_test.h"
 
@@ -633,6 +638,40 @@ TEST_F(Playback, AFaultyReportIsTrappedAndCanBeLeft) {
                        expect state result)",
                     error));
     }
+}
+
+TEST_F(Playback, AnErrorBoxAnsweredDuringAPlaybackLetsItGoOn) {
+    // The box's OK enters the screen of the state again, which is now the battle's.
+    message::showOpResult(eopr::Error);
+    play("wait until visible btn2");
+    start(skirmish({{blow(2, kBolt, 8, 50)}, {blow(3, kBolt, 9, 50)}}));
+    wait(kFirstAction);
+    play(R"(tap btn2
+            wait until state result within 20)");
+    EXPECT_EQ(bar(9), 50);
+}
+
+TEST_F(Playback, WhileAGuideIsBusyEvenAStalledBattleKeepsItsSkipButtonHidden) {
+    const std::string folder = platform::files::writablePath() + "busy_guide/";
+    ASSERT_TRUE(platform::files::writeFile(folder + "settings/NoviceGuide.csv",
+                                           "Id,Level,Previous,Cond1,Param1\n99,0,-1,,\n"));
+    ASSERT_TRUE(platform::files::writeFile(folder + "settings/NoviceGuideStep.csv",
+                                           "Id,Wait,Buzy\n99,TRUE,TRUE\n"));
+    const std::vector<std::string> shipped = platform::files::searchPaths();
+    std::vector<std::string> paths = shipped;
+    paths.insert(paths.begin(), folder);
+    platform::files::setSearchPaths(paths);
+    ASSERT_TRUE(settings::init(true, "CL"));
+    platform::files::setSearchPaths(shipped);
+    wait(0.5);
+    ASSERT_TRUE(novice_guide::isGuidedBuzy());
+
+    mJourney.allowError("13号位置");
+    start(skirmish({{blow(2, kBolt, 8, 50)}, {blow(13, kBolt, 8, 50)}}));
+    play(R"(wait until log "13号位置" within 30
+            wait 0.5
+            expect state combat
+            expect hidden combat/Button)");
 }
 
 TEST_F(Playback, AChainOfDramasHoldsTheFirstBattleOfAStageOnly) {

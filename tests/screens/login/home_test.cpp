@@ -1,10 +1,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/frame_clock.h"
 #include "engine/node.h"
 #include "interface/layout_mgr.h"
 #include "platform/random.h"
+#include "rules/records/player.h"
 #include "screens/heroes/ui_hero_list.h"
+#include "screens/shell/ui_base_infor.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_main.h"
 #include "screens/shell/ui_status.h"
@@ -119,6 +122,70 @@ TEST_F(Home, RoleCreationDrawsItsNamesFromTheRunsSeed) {
     platform::random::fix(7);
     const auto screen = engine::make<CUiUnionName>("layouts/union_name.json");
     EXPECT_EQ(platform::random::between(0, 1 << 30), expected);
+}
+
+TEST_F(Home, TheBoardIsArmedForWhicheverHubIsEnteredNext) {
+    const auto isShownIn = [](const engine::Node& hub, const engine::Node& node) {
+        for (const engine::Node* at = &node; at != &hub; at = at->parent())
+            if (!at || !at->isVisible())
+                return false;
+        return true;
+    };
+    hub().onSetGameBoardCount();
+    {
+        const auto rebuilt = engine::make<CUiHome>("layouts/home.json");
+        rebuilt->enter("home", "bag");
+        EXPECT_TRUE(isShownIn(*rebuilt, rebuilt->at("board_panel")));
+    }
+    play(R"(tap main/bag
+            tap main/home
+            expect hidden board_panel)");
+}
+
+TEST_F(Home, ClosingTheLotteryArmsTheShakeByTheSwitchAlone) {
+    hub().onSetGameBoardCount();
+    play(R"(tap main/bag
+            tap main/home
+            expect visible board_panel
+            set player novice.15=true novice.20=true lotteryTimes=1)");
+    hub().onLoadLottery();
+    play(R"(expect visible lottery_panel
+            set record player_infor lotteryTimes=0)");
+    // The board covers the lottery's button.
+    hub().at("lottery_panel.close").raise(WidgetEvent::Release);
+    play(R"(expect hidden lottery_panel
+            expect visible board_panel
+            shake
+            expect no state home)");
+}
+
+TEST_F(Home, ThePicksLeftAreTheHubsWhicheverPanelCountsThem) {
+    play("set player novice.15=true novice.20=true lotteryTimes=2");
+    hub().onLoadLottery();
+    {
+        const auto rebuilt = engine::make<CUiHome>("layouts/home.json");
+        play("set record player_infor lotteryTimes=1");
+        rebuilt->onLoadLottery();
+    }
+    play(R"(expect visible lottery_panel
+            tap lottery_1
+            expect sent CS_LoadLottery id=1
+            tap lottery_2
+            expect nothing sent)");
+}
+
+TEST_F(Home, ASheetBuiltAgainCountsItsSecondsFromTheLastStep) {
+    play(R"(set record player_infor stamina=3 maxStamina=10 timeStamina=100
+            wait 1.5)");
+    const auto passed = [] { return player().value()["timeStamina"].asInt(); };
+    const int before = passed();
+    const double now = main_frame::nowTick();
+    const auto rebuilt = engine::make<CUiBaseInfor>("layouts/base_infor.json");
+    rebuilt->onUpdataBaseInfor();
+    rebuilt->process(now);
+    EXPECT_EQ(passed(), before);
+    rebuilt->process(now + 1);
+    EXPECT_EQ(passed(), before + 1);
 }
 
 TEST(HomeChance, BuildingTheHubReseedsFromTheClockUnlessTheRunHasASeed) {
