@@ -496,6 +496,20 @@ std::vector<Template> catalogue() {
     return all;
 }
 
+std::vector<Answers> irregularReplies() {
+    return {
+        {"Login", {"LoginRet", "LoginPlayerRet"}},
+        {"CreatePlayer", {"LoginPlayerRet"}},
+        {"StartBattle", {"SyncBattleReport", "SC_BattleRet", "SC_MatchPlayerRet"}},
+        {"CS_BeginRaids", {"SC_BeginRaids"}},
+        {"CS_CompletedImmediately", {"SC_CompletedImmediately"}},
+        {"CS_EnterMatch", {"SC_SyncMatchInfo"}},
+        {"CS_GetSlaveInfo", {"SC_SycnSlaveInfo"}},
+        {"CS_ChatWorld", {"SC_ChatRet"}},
+        {"CS_ChatPrivate", {"SC_ChatRet"}},
+    };
+}
+
 } // namespace qz::msgdefine
 
 std::vector<qz::msgdefine::Template> qz::gmmsgdef::catalogue() {
