@@ -501,6 +501,12 @@ std::vector<Answers> irregularReplies() {
         {"Login", {"LoginRet", "LoginPlayerRet"}},
         {"CreatePlayer", {"LoginPlayerRet"}},
         {"StartBattle", {"SyncBattleReport", "SC_BattleRet", "SC_MatchPlayerRet"}},
+        // A fight that these start is answered with its report too.
+        {"CS_SlaveFight", {"SC_SlaveFightRet", "SyncBattleReport"}},
+        {"CS_SlaveResist", {"SC_SlaveResistRet", "SyncBattleReport"}},
+        {"CS_SlaveHelpFight", {"SC_SlaveHelpFightRet", "SyncBattleReport"}},
+        {"CS_WormholesEnd", {"SC_WormholesEndRet", "SyncBattleReport"}},
+        {"CS_DealMail", {"SC_SyncMailOp", "SC_MatchPlayerRet", "SyncBattleReport"}},
         {"CS_BeginRaids", {"SC_BeginRaids"}},
         {"CS_CompletedImmediately", {"SC_CompletedImmediately"}},
         {"CS_EnterMatch", {"SC_SyncMatchInfo"}},
