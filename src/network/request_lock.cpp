@@ -45,6 +45,9 @@ struct State {
     /// Those that the poor-network box has been shown for, oldest first. They take named replies
     /// only.
     std::deque<Sent> overdue;
+    /// Those of the overdue requests that are no longer kept: no reply finds them any more, but
+    /// they still fail with the link or at the return to the login.
+    Waits abandoned;
 };
 const Module<State> state("network.request_lock");
 
@@ -113,6 +116,7 @@ void RequestLock::failAll() {
         append(all, std::exchange(request.waits, {}));
     for (Sent& request : state->overdue)
         append(all, std::exchange(request.waits, {}));
+    append(all, std::exchange(state->abandoned, {}));
     fail(all);
 }
 
@@ -152,8 +156,10 @@ void RequestLock::overdue(double sentBy) {
         state->overdue.push_back(std::move(out.front()));
         out.pop_front();
     }
-    while (state->overdue.size() > kOverdueKept)
+    while (state->overdue.size() > kOverdueKept) {
+        append(state->abandoned, std::move(state->overdue.front().waits));
         state->overdue.pop_front();
+    }
 }
 
 void RequestLock::acknowledged() {

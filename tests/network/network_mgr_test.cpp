@@ -226,6 +226,23 @@ TEST_F(Link, AfterThePoorNetworkBoxALostAcknowledgementShiftsNoRefusal) {
     EXPECT_FALSE(mLock.engaged());
 }
 
+TEST_F(Link, ALockLongOverdueStillFailsWithTheLink) {
+    connect();
+    pass(0);
+    RequestLock lost;
+    lost.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(10.01);
+    for (int round = 0; round < 20; ++round) {
+        send("CS_ShopBuy", purchase(2));
+        pass(10.01);
+    }
+    EXPECT_EQ(mShown.size(), 21);
+    EXPECT_TRUE(lost.engaged());
+    dropLink();
+    EXPECT_FALSE(lost.engaged()) << "never answered, it is not locked for good";
+}
+
 TEST_F(Link, ReconnectsAndSendsTheLastFailedRequestExactlyOnce) {
     storage::set("account", Value::table({{"userName", "ann"}, {"password", "hunter2"}}));
     const Value reconnect = algo::makeEnvelope(
