@@ -45,8 +45,8 @@ struct State {
     /// Those that the poor-network box has been shown for, oldest first. They take named replies
     /// only.
     std::deque<Sent> overdue;
-    /// Those of the overdue requests that are no longer kept: no reply finds them any more, but
-    /// they still fail with the link or at the return to the login.
+    /// Those of the requests no longer out, acknowledged or overdue too long: no reply finds them
+    /// any more, but they still fail with the link or at the return to the login.
     Waits abandoned;
 };
 const Module<State> state("network.request_lock");
@@ -163,8 +163,10 @@ void RequestLock::overdue(double sentBy) {
 }
 
 void RequestLock::acknowledged() {
-    if (!state->unacknowledged.empty())
-        state->unacknowledged.pop_front();
+    if (state->unacknowledged.empty())
+        return;
+    append(state->abandoned, std::move(state->unacknowledged.front().waits));
+    state->unacknowledged.pop_front();
 }
 
 void RequestLock::refused(std::string_view reply) {

@@ -241,6 +241,24 @@ TEST_F(Link, ALockLongOverdueStillFailsWithTheLink) {
     EXPECT_TRUE(lost.engaged());
     dropLink();
     EXPECT_FALSE(lost.engaged()) << "never answered, it is not locked for good";
+
+    // An answer slower than the box: its acknowledgement is taken for the next request's, whose
+    // refusal then finds nothing out. That request is not locked for good either.
+    connect();
+    pass(0);
+    RequestLock slow;
+    slow.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(10.01);
+    mLock.engage();
+    send("CS_SignDay");
+    pass(1);
+    acknowledged();
+    RequestLock::refused();
+    acknowledged();
+    dropLink();
+    EXPECT_FALSE(mLock.engaged());
+    EXPECT_FALSE(slow.engaged());
 }
 
 TEST_F(Link, ReconnectsAndSendsTheLastFailedRequestExactlyOnce) {
