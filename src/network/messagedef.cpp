@@ -7,7 +7,9 @@
 #include "network/msgdefine.h"
 #include "rules/global.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace qz::messagedef {
 namespace {
@@ -28,9 +30,12 @@ struct State {
             templates[name.asString()] = shape;
         for (const msgdefine::Template& entry : msgdefine::catalogue())
             templates[entry.name] = entry.shape;
+        for (msgdefine::Answers& entry : msgdefine::irregularReplies())
+            irregularReplies[entry.request] = std::move(entry.replies);
     }
 
     Templates templates;
+    std::map<std::string, std::vector<std::string>, std::less<>> irregularReplies;
 };
 const Module<State> state("network.messagedef");
 
@@ -92,6 +97,18 @@ void define(std::string_view msgName, const Value& msgTab) {
 
 bool isDefined(std::string_view msgName) {
     return state->templates.contains(msgName);
+}
+
+bool answers(std::string_view reply, std::string_view request) {
+    if (const auto found = state->irregularReplies.find(request);
+        found != state->irregularReplies.end())
+        return std::ranges::find(found->second, reply) != found->second.end();
+    if (request.empty() || !reply.ends_with("Ret"))
+        return false;
+    reply.remove_suffix(3);
+    if (request.starts_with("CS_"))
+        return reply.starts_with("SC_") && reply.substr(3) == request.substr(3);
+    return reply == request;
 }
 
 bool checkMsg(const Value& envelope) {

@@ -19,6 +19,9 @@ bool isDefined(std::string_view msgName);
 /// Whether the envelope may be sent; a WARN line says why not. Always true while `Debug` is off.
 bool checkMsg(const Value& envelope);
 
+/// Whether the message `reply` answers the request `request`, as the catalogue names its replies.
+bool answers(std::string_view reply, std::string_view request);
+
 /// The rule for tables. On failure `error` names the field, where one is to blame.
 bool checkTable(const Value& defTab, const Value& userTab, std::string& error);
 

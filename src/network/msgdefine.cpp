@@ -496,6 +496,26 @@ std::vector<Template> catalogue() {
     return all;
 }
 
+std::vector<Answers> irregularReplies() {
+    return {
+        {"Login", {"LoginRet", "LoginPlayerRet"}},
+        {"CreatePlayer", {"LoginPlayerRet"}},
+        {"StartBattle", {"SyncBattleReport", "SC_BattleRet", "SC_MatchPlayerRet"}},
+        // A fight that these start is answered with its report too.
+        {"CS_SlaveFight", {"SC_SlaveFightRet", "SyncBattleReport"}},
+        {"CS_SlaveResist", {"SC_SlaveResistRet", "SyncBattleReport"}},
+        {"CS_SlaveHelpFight", {"SC_SlaveHelpFightRet", "SyncBattleReport"}},
+        {"CS_WormholesEnd", {"SC_WormholesEndRet", "SyncBattleReport"}},
+        {"CS_DealMail", {"SC_SyncMailOp", "SC_MatchPlayerRet", "SyncBattleReport"}},
+        {"CS_BeginRaids", {"SC_BeginRaids"}},
+        {"CS_CompletedImmediately", {"SC_CompletedImmediately"}},
+        {"CS_EnterMatch", {"SC_SyncMatchInfo"}},
+        {"CS_GetSlaveInfo", {"SC_SycnSlaveInfo"}},
+        {"CS_ChatWorld", {"SC_ChatRet"}},
+        {"CS_ChatPrivate", {"SC_ChatRet"}},
+    };
+}
+
 } // namespace qz::msgdefine
 
 std::vector<qz::msgdefine::Template> qz::gmmsgdef::catalogue() {

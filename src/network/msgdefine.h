@@ -16,6 +16,17 @@ struct Template {
 /// Every message between the client and the game server that has a template.
 std::vector<Template> catalogue();
 
+/// A request and the replies that may answer it.
+struct Answers {
+    std::string request;
+    std::vector<std::string> replies;
+};
+
+/// The requests whose reply is not named after them. Any other is answered by its own name with
+/// `Ret` appended, `SC_` taking the place of `CS_`: `CS_MakeEquip` by `SC_MakeEquipRet`,
+/// `QuestPlayer` by `QuestPlayerRet`.
+std::vector<Answers> irregularReplies();
+
 } // namespace qz::msgdefine
 
 namespace qz::gmmsgdef {

@@ -10,6 +10,7 @@
 #include "network/request_lock.h"
 #include "network/sign_ins.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr double kSpinnerDelay = 1.2;
 constexpr double kGiveUpDelay = 10;
+/// Frame times add up with rounding errors.
+constexpr double kClockSlack = 1e-6;
 
 struct Connection {
     std::unique_ptr<platform::WebSocket> socket;
@@ -79,7 +82,7 @@ bool transmit(const Value& envelope) {
         state->websocket->socket->send(std::move(frame));
     };
     algo::packMessage(envelope, sendFrame, &state->reportedBigMessage);
-    RequestLock::requestSent();
+    RequestLock::requestSent(name);
     tick_mgr::after(kSpinnerDelay, onMum);
     tick_mgr::after(kGiveUpDelay, closeMum);
 
@@ -87,6 +90,20 @@ bool transmit(const Value& envelope) {
         log::must("send StartBattle msg,id:%d,type:%d。", envelope["msg"]["id"].asInt64(),
                   envelope["msg"]["type"].asInt());
     return true;
+}
+
+/// Arms the spinner, unless `withSpinner` is false and it is not due yet, and the poor-network box
+/// for the oldest request not yet acknowledged, from the time it went out.
+void waitForTheOldest(bool withSpinner) {
+    tick_mgr::unregister(onMum);
+    tick_mgr::unregister(closeMum);
+    const std::optional<double> sentAt = RequestLock::oldestUnacknowledged();
+    if (!sentAt)
+        return;
+    const double waited = main_frame::nowTick() - *sentAt;
+    if (withSpinner || waited < kSpinnerDelay)
+        tick_mgr::registerTimer(std::max(0.0, kSpinnerDelay - waited), kSpinnerDelay, onMum);
+    tick_mgr::registerTimer(std::max(0.0, kGiveUpDelay - waited), kGiveUpDelay, closeMum);
 }
 
 void wsOpen() {
@@ -177,7 +194,8 @@ bool send(std::string_view msgtype, const Value& msgdata) {
         }
         log::error("Structure of message is not consistent with the define");
         RequestLock::failAll();
-        break;
+        // It would fail again: it is not kept for a reconnect.
+        return false;
     case LinkState::NeverOpened:
         log::error("websocket was open failed!!! Now try to connect again ...");
         break;
@@ -211,6 +229,12 @@ void forgetFailedRequest() {
     RequestLock::keptForgotten();
 }
 
+void acknowledged() {
+    stopWaiting();
+    RequestLock::acknowledged();
+    waitForTheOldest(true);
+}
+
 void stopWaiting() {
     tick_mgr::unregister(onMum);
     tick_mgr::unregister(closeMum);
@@ -221,10 +245,14 @@ void onMum() {
     state->hooks.showSpinner(kWaitingText);
 }
 
-// The request may still be answered, so its lock holds.
+// The request may still be answered, so its lock holds. Whatever it waited behind no longer
+// shifts the answers of the requests after it; those that are left keep their own box, but bring
+// no spinner over this one.
 void closeMum() {
     stopWaiting();
     state->hooks.showMessage(kPoorNetworkText);
+    RequestLock::overdue(main_frame::nowTick() - kGiveUpDelay + kClockSlack);
+    waitForTheOldest(false);
 }
 
 void dump() {

@@ -30,8 +30,8 @@ inline bool isOpen() {
     return wsGetState() == LinkState::Open;
 }
 
-/// Whether the request went out. If it didn't (the link is down, or the payload doesn't match its
-/// template) it becomes the one failed request that is sent after the next reconnect.
+/// Whether the request went out. If the link is down, it becomes the one failed request that is
+/// sent after the next reconnect; one that doesn't match its template is dropped.
 bool send(std::string_view msgtype, const Value& msgdata = {});
 /// Asks the server to sign the player out.
 void leave();
@@ -46,6 +46,9 @@ void reSend();
 void forgetFailedRequest();
 /// Hides the spinner and cancels onMum and closeMum.
 void stopWaiting();
+/// The acknowledgement of the oldest request not yet acknowledged: the spinner and the box wait
+/// for the next one, if any, from the time it went out.
+void acknowledged();
 
 /// The timer routines of an unacknowledged request: the spinner, and the poor-network box.
 void onMum();

@@ -1,9 +1,13 @@
 #include "network/request_lock.h"
 
+#include "base/frame_clock.h"
 #include "base/import.h"
 #include "core/trap.h"
+#include "network/messagedef.h"
 
+#include <algorithm>
 #include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,13 +22,32 @@ namespace {
 
 using Waits = std::vector<std::weak_ptr<RequestLock::Wait>>;
 
+struct Sent {
+    std::string name;
+    /// Those of its locks that have not failed yet.
+    Waits waits;
+    double at = 0;
+    /// It has had its failing reply; the next one is another request's.
+    bool refused = false;
+    bool ofEndedGame = false;
+};
+
+/// So many overdue requests, at most, still take a failing reply that comes late.
+constexpr std::size_t kOverdueKept = 16;
+
 struct State {
     /// Engaged since the last request went out: the next one is theirs.
     Waits unsent;
     /// Those of the request that the link keeps for a reconnect.
     Waits kept;
-    /// Those of each request sent and not yet acknowledged, oldest first.
-    std::deque<Waits> unacknowledged;
+    /// Each request sent and not yet acknowledged, oldest first.
+    std::deque<Sent> unacknowledged;
+    /// Those that the poor-network box has been shown for, oldest first. They take named replies
+    /// only.
+    std::deque<Sent> overdue;
+    /// Those of the requests no longer out, acknowledged or overdue too long: no reply finds them
+    /// any more, but they still fail with the link or at the return to the login.
+    Waits abandoned;
 };
 const Module<State> state("network.request_lock");
 
@@ -43,6 +66,30 @@ void fail(const Waits& waits) {
 void append(Waits& to, Waits from) {
     std::erase_if(from, [](const auto& wait) { return wait.expired(); });
     to.insert(to.end(), from.begin(), from.end());
+}
+
+bool isAnswer(std::string_view reply, const Sent& request) {
+    return !request.refused && messagedef::answers(reply, request.name);
+}
+
+/// The request not yet acknowledged that a message answers, if any: a bare result the oldest
+/// one, a named reply the oldest one that it answers and that has had no failing reply.
+Sent* outstanding(std::string_view reply) {
+    std::deque<Sent>& out = state->unacknowledged;
+    if (reply == "OpResult")
+        return out.empty() ? nullptr : &out.front();
+    const auto found = std::ranges::find_if(
+        out, [reply](const Sent& request) { return isAnswer(reply, request); });
+    return found == out.end() ? nullptr : &*found;
+}
+
+/// Also an overdue request, which may have been slow rather than lost.
+Sent* answeredBy(std::string_view reply) {
+    if (Sent* request = outstanding(reply); request || reply == "OpResult")
+        return request;
+    const auto found = std::ranges::find_if(
+        state->overdue, [reply](const Sent& request) { return isAnswer(reply, request); });
+    return found == state->overdue.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -65,13 +112,18 @@ void RequestLock::failAll() {
     Waits all = std::exchange(state->unsent, {});
     append(all, std::exchange(state->kept, {}));
     // The requests stay counted: their acknowledgements are still to come.
-    for (Waits& request : state->unacknowledged)
-        append(all, std::exchange(request, {}));
+    for (Sent& request : state->unacknowledged)
+        append(all, std::exchange(request.waits, {}));
+    for (Sent& request : state->overdue)
+        append(all, std::exchange(request.waits, {}));
+    append(all, std::exchange(state->abandoned, {}));
     fail(all);
 }
 
-void RequestLock::requestSent() {
-    state->unacknowledged.push_back(std::exchange(state->unsent, {}));
+void RequestLock::requestSent(std::string_view name) {
+    state->unacknowledged.push_back({.name = std::string(name),
+                                     .waits = std::exchange(state->unsent, {}),
+                                     .at = main_frame::nowTick()});
 }
 
 void RequestLock::requestKept() {
@@ -89,16 +141,50 @@ void RequestLock::keptForgotten() {
 void RequestLock::linkClosed() {
     failAll();
     state->unacknowledged.clear();
+    state->overdue.clear();
+}
+
+std::optional<double> RequestLock::oldestUnacknowledged() {
+    if (state->unacknowledged.empty())
+        return std::nullopt;
+    return state->unacknowledged.front().at;
+}
+
+void RequestLock::overdue(double sentBy) {
+    std::deque<Sent>& out = state->unacknowledged;
+    while (!out.empty() && out.front().at <= sentBy) {
+        state->overdue.push_back(std::move(out.front()));
+        out.pop_front();
+    }
+    while (state->overdue.size() > kOverdueKept) {
+        append(state->abandoned, std::move(state->overdue.front().waits));
+        state->overdue.pop_front();
+    }
 }
 
 void RequestLock::acknowledged() {
-    if (!state->unacknowledged.empty())
-        state->unacknowledged.pop_front();
+    if (state->unacknowledged.empty())
+        return;
+    append(state->abandoned, std::move(state->unacknowledged.front().waits));
+    state->unacknowledged.pop_front();
 }
 
-void RequestLock::refused() {
-    if (!state->unacknowledged.empty())
-        fail(std::exchange(state->unacknowledged.front(), {}));
+void RequestLock::refused(std::string_view reply) {
+    if (Sent* request = answeredBy(reply)) {
+        request->refused = true;
+        fail(std::exchange(request->waits, {}));
+    }
+}
+
+void RequestLock::gameEnded() {
+    for (std::deque<Sent>* requests : {&state->unacknowledged, &state->overdue})
+        for (Sent& request : *requests)
+            request.ofEndedGame = request.ofEndedGame || request.name != "Login";
+}
+
+bool RequestLock::answersEndedGame(std::string_view reply) {
+    const Sent* request = answeredBy(reply);
+    return request && request->ofEndedGame;
 }
 
 } // namespace qz

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace qz {
 
@@ -22,8 +24,10 @@ namespace qz {
 ///
 /// A lock belongs to the next request that goes out after it was engaged. The server answers the
 /// requests in the order they were sent and ends each answer with its acknowledgement (`OpResult`
-/// `MsgProcess`), so a failing `result` that comes before an acknowledgement, be it an `OpResult`
-/// or a named reply, is the failure of the oldest request not yet acknowledged.
+/// `MsgProcess`). A named reply with a failing `result` is the failure of the oldest request out
+/// that it answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
+/// `EquipForge`); a bare `OpResult` with one is the failure of the oldest request not yet
+/// acknowledged. A failing reply whose request is not out fails nothing.
 ///
 /// The routine given to engage() runs, once, when its own request fails:
 ///  - a message with a failing `result` arrives for that request, be it shown as a box, as a
@@ -34,6 +38,11 @@ namespace qz {
 /// acknowledged stays engaged until the screen releases it or one of those comes. A request made
 /// while the link is down stays locked during the reconnect, since it is sent as soon as that
 /// succeeds.
+///
+/// An acknowledgement lost on the way, or one too many, would shift every later bare refusal onto
+/// the wrong request. So a request that the poor-network box has been shown for is overdue: it
+/// takes no more answers by position, and the requests after it take them again. Its lock holds,
+/// and a failing named reply that comes late still finds it.
 class RequestLock {
 public:
     RequestLock() = default;
@@ -53,7 +62,7 @@ public:
     // For the link.
 
     /// A request went out: the locks engaged since the one before are its own.
-    static void requestSent();
+    static void requestSent(std::string_view name = {});
     /// A request was kept to be sent after a reconnect, in place of the one kept before, whose
     /// locks fail.
     static void requestKept();
@@ -64,12 +73,23 @@ public:
     /// The link closed: every lock fails, and no request is out any more.
     static void linkClosed();
 
+    /// When the oldest request not yet acknowledged went out, on the frame clock; none when every
+    /// request has been.
+    static std::optional<double> oldestUnacknowledged();
+    /// The poor-network box is shown: the requests sent at or before `sentBy` are overdue.
+    static void overdue(double sentBy);
+
     // For the network client.
 
-    /// The acknowledgement of the oldest request still out.
+    /// The acknowledgement of the oldest request not yet acknowledged.
     static void acknowledged();
-    /// A failing result: the oldest request still out has failed.
-    static void refused();
+    /// A message `reply` with a failing result: the request it answers has failed.
+    static void refused(std::string_view reply = "OpResult");
+    /// The player went back to the login: what is still out, but a sign-in, belongs to a game
+    /// that has ended.
+    static void gameEnded();
+    /// Whether the message `reply` answers a request of a game that has ended.
+    static bool answersEndedGame(std::string_view reply);
 
     struct Wait;
 

@@ -1,6 +1,8 @@
 #include "replies/netclient.h"
 
 #include "base/import.h"
+#include "base/log.h"
+#include "network/network_mgr.h"
 #include "network/request_lock.h"
 #include "replies/op_results.h"
 
@@ -38,13 +40,21 @@ CNetClient::CNetClient() {
 }
 
 // The server answers in the order of the requests and ends each answer with its acknowledgement,
-// so what comes before an acknowledgement answers the oldest request not yet acknowledged.
+// so a bare result that comes before an acknowledgement answers the oldest request not yet
+// acknowledged; a named reply answers the request that it is the reply to.
 void CNetClient::recvMsg(std::string_view msgId, const Value& msgData) {
+    const bool acknowledgement =
+        msgId == "OpResult" && netclient::resultOf(msgData) == eopr::MsgProcess;
+    // The player has left that game: neither its refusals nor its late replies are for him.
+    if (!acknowledgement && RequestLock::answersEndedGame(msgId)) {
+        log::info("%s is dropped: it answers a request of a game that has ended", msgId);
+        return;
+    }
     if (isRefusal(msgData))
-        RequestLock::refused();
+        RequestLock::refused(msgId);
     mMsgHandler.processMessage(msgId, msgData);
-    if (msgId == "OpResult" && netclient::resultOf(msgData) == eopr::MsgProcess)
-        RequestLock::acknowledged();
+    if (acknowledgement)
+        network_mgr::acknowledged();
 }
 
 CNetClient& netclient::instance() {

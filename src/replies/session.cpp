@@ -98,6 +98,15 @@ const Replies kReplies{
     {"SC_ReLoadPlayer", onReLoadPlayer},
 };
 
+/// A sign-in that is never answered would keep the login covered for good: like an error box, the
+/// box's OK makes the login screen usable again.
+void showWaitMessage(std::string_view text) {
+    message::show("", text, "ok", nullptr, [](const std::string&) {
+        if (layout_mgr::state() == "login")
+            layout_mgr::update(&CUiLogins::enter, "login", "login");
+    });
+}
+
 } // namespace
 
 network_mgr::Hooks linkHooks() {
@@ -108,7 +117,7 @@ network_mgr::Hooks linkHooks() {
         .authString = ui_login::getAuthString,
         .showSpinner = mum::showUntilHidden,
         .hideSpinner = mum::hide,
-        .showMessage = [](std::string_view text) { message::show("", text, "ok"); },
+        .showMessage = showWaitMessage,
         .showOpResult = [](eopr::Code code) { message::showOpResult(code); },
         .stopTutorial = novice_guide::stop,
     };
@@ -125,6 +134,7 @@ void completeLogin() {
 void returnToLogin() {
     // First, since a screen that unlocks itself may read records and start timers.
     RequestLock::failAll();
+    RequestLock::gameEnded();
     network_mgr::forgetFailedRequest();
     network_mgr::stopWaiting();
     combat_mgr::reset();

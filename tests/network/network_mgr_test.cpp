@@ -151,6 +151,116 @@ TEST_F(Link, SilentServerGivesTheSpinnerAndThenTheBox) {
     EXPECT_FALSE(mLock.engaged());
 }
 
+TEST_F(Link, TheOldestRequestNotYetAcknowledgedHasTheSpinnerAndTheBox) {
+    connect();
+    pass(0);
+    RequestLock first;
+    first.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(5);
+    mLock.engage();
+    send("CS_ShopBuy", purchase(2));
+    pass(0.5);
+    acknowledged();
+    EXPECT_FALSE(mSpinner);
+    pass(0.71);
+    EXPECT_TRUE(mSpinner) << "the second request waits on";
+    acknowledged();
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "nothing is out";
+
+    // The resent request goes out before the reconnect's acknowledgement.
+    storage::set("account", Value::table({{"userName", "ann"}, {"password", "hunter2"}}));
+    dropLink();
+    mShown.clear();
+    EXPECT_FALSE(send("CS_ShopBuy", purchase(3)));
+    pumpUntil(isOpen);
+    pass(0.5);
+    reSend();
+    acknowledged();
+    pass(1.21);
+    EXPECT_TRUE(mSpinner);
+    pass(8.8);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+}
+
+TEST_F(Link, AfterThePoorNetworkBoxALostAcknowledgementShiftsNoRefusal) {
+    connect();
+    pass(0);
+    RequestLock lost;
+    lost.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+    EXPECT_TRUE(lost.engaged()) << "its answer may still come";
+
+    for (int round = 0; round < 3; ++round) {
+        mLock.engage();
+        send("CS_ShopBuy", purchase(2));
+        RequestLock::refused();
+        acknowledged();
+        EXPECT_FALSE(mLock.engaged()) << round;
+        EXPECT_TRUE(lost.engaged()) << round;
+    }
+    RequestLock::refused("SC_ShopBuyRet");
+    EXPECT_FALSE(lost.engaged()) << "a named reply that comes late still finds it";
+
+    // Each request has its box, the spinner does not cover the box just shown, and what is left
+    // waits on.
+    send("CS_ShopBuy", purchase(3));
+    pass(1);
+    RequestLock later;
+    later.engage();
+    send("CS_ShopBuy", purchase(4));
+    pass(4);
+    mLock.engage();
+    send("CS_ShopBuy", purchase(5));
+    pass(1);
+    acknowledged();
+    pass(5.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText, kPoorNetworkText));
+    EXPECT_FALSE(mSpinner);
+    RequestLock::refused();
+    EXPECT_TRUE(later.engaged()) << "the box was for it";
+    EXPECT_FALSE(mLock.engaged());
+}
+
+TEST_F(Link, ALockLongOverdueStillFailsWithTheLink) {
+    connect();
+    pass(0);
+    RequestLock lost;
+    lost.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(10.01);
+    for (int round = 0; round < 20; ++round) {
+        send("CS_ShopBuy", purchase(2));
+        pass(10.01);
+    }
+    EXPECT_EQ(mShown.size(), 21);
+    EXPECT_TRUE(lost.engaged());
+    dropLink();
+    EXPECT_FALSE(lost.engaged()) << "never answered, it is not locked for good";
+
+    // An answer slower than the box: its acknowledgement is taken for the next request's, whose
+    // refusal then finds nothing out. That request is not locked for good either.
+    connect();
+    pass(0);
+    RequestLock slow;
+    slow.engage();
+    send("CS_ShopBuy", purchase(1));
+    pass(10.01);
+    mLock.engage();
+    send("CS_SignDay");
+    pass(1);
+    acknowledged();
+    RequestLock::refused();
+    acknowledged();
+    dropLink();
+    EXPECT_FALSE(mLock.engaged());
+    EXPECT_FALSE(slow.engaged());
+}
+
 TEST_F(Link, ReconnectsAndSendsTheLastFailedRequestExactlyOnce) {
     storage::set("account", Value::table({{"userName", "ann"}, {"password", "hunter2"}}));
     const Value reconnect = algo::makeEnvelope(
@@ -230,6 +340,24 @@ TEST_F(Link, RequestThatFailsItsTemplateStaysHomeAndUnlocksItsScreen) {
     EXPECT_FALSE(send("CS_ShopBuy"));
     EXPECT_EQ(unlocks, 1);
     EXPECT_THAT(sent(), IsEmpty());
+
+    storage::set("account", Value::table({{"userName", "ann"}, {"password", "hunter2"}}));
+    dropLink();
+    init();
+    pumpUntil(isOpen);
+    EXPECT_THAT(
+        sent(),
+        ElementsAre(algo::makeEnvelope(
+            "CS_ReConnect",
+            Value::table({{"userName", "ann"}, {"password", "hunter2"}, {"auth", "device"}}))));
+    RequestLock waiting;
+    waiting.engage();
+    send("CS_ShopBuy", purchase(1));
+    mLog.clear();
+    reSend();
+    EXPECT_EQ(mLog.errors(), 0) << "it was tried again";
+    EXPECT_TRUE(waiting.engaged());
+    EXPECT_THAT(sent(), ElementsAre(algo::makeEnvelope("CS_ShopBuy", purchase(1))));
 }
 
 } // namespace

@@ -111,43 +111,63 @@ TEST_F(NetClient, TitlesAreNamedByTheirRows) {
     play(format(R"(wait until text "你的称号“%s”已过期")", levels.at(1).name));
 }
 
-TEST_F(NetClient, AFailureBelongsToTheOldestRequestNotYetAcknowledged) {
-    // As a toast, as a box, and not shown at all; in an OpResult and in a named reply.
-    for (const auto& [name, code] : {std::pair("OpResult", eopr::code("NotEnoughMoney")),
-                                     {"LoginPlayerRet", eopr::code("LoginWrongPassword")},
-                                     {"SC_ReConnectRet", eopr::Error}}) {
-        int firstFailures = 0;
-        RequestLock first;
-        RequestLock second;
-        first.engage([&] { ++firstFailures; });
-        RequestLock::requestSent();
-        second.engage();
-        RequestLock::requestSent();
+TEST_F(NetClient, AFailureBelongsToTheRequestItAnswers) {
+    // A bare result goes by position, a named reply to the request that it is the reply to; as a
+    // toast, as a box, and not shown at all.
+    struct Case {
+        const char* request;
+        const char* reply;
+        eopr::Code code;
+    };
+    for (const auto& [request, reply, code] :
+         {Case{"CS_ShopBuy", "OpResult", eopr::code("NotEnoughMoney")},
+          {"Login", "LoginPlayerRet", eopr::code("LoginWrongPassword")},
+          {"CS_MakeEquip", "SC_MakeEquipRet", eopr::code("NotEnoughMaterial")},
+          {"CS_ReConnect", "SC_ReConnectRet", eopr::Error}}) {
+        SCOPED_TRACE(reply);
+        int failures = 0;
+        RequestLock forge;
+        RequestLock asked;
+        forge.engage();
+        RequestLock::requestSent("EquipForge");
+        asked.engage([&] { ++failures; });
+        RequestLock::requestSent(request);
 
         receive("OpResult", result(eopr::Ok));
         receive("LoginRet", result(eopr::LoginSaveAccPw));
         receive("UpdatePlrInfo", Value::table());
-        EXPECT_TRUE(first.engaged()) << "nothing has failed";
+        receive("SC_UseItemRet", result(eopr::Error));
+        EXPECT_TRUE(forge.engaged()) << "nothing answers it";
+        EXPECT_TRUE(asked.engaged()) << "nothing answers it";
 
-        receive(name, result(code));
-        receive("OpResult", result(eopr::Error));
-        EXPECT_FALSE(first.engaged()) << name;
-        EXPECT_EQ(firstFailures, 1) << "its routine runs once";
-        EXPECT_TRUE(second.engaged()) << name;
-
+        const bool named = std::string_view(reply) != "OpResult";
+        if (named) {
+            receive(reply, result(code));
+            EXPECT_TRUE(forge.engaged()) << "another request's reply";
+            EXPECT_FALSE(asked.engaged());
+            receive("OpResult", result(eopr::Error));
+            EXPECT_FALSE(forge.engaged()) << "the oldest one out";
+        } else {
+            receive(reply, result(code));
+            EXPECT_FALSE(forge.engaged());
+            EXPECT_TRUE(asked.engaged());
+            receive("OpResult", result(eopr::MsgProcess));
+            receive(reply, result(code));
+            EXPECT_FALSE(asked.engaged());
+        }
+        EXPECT_EQ(failures, 1) << "its routine runs once";
         receive("OpResult", result(eopr::MsgProcess));
-        receive(name, result(code));
-        EXPECT_FALSE(second.engaged()) << name;
         receive("OpResult", result(eopr::MsgProcess));
     }
 
     RequestLock answered;
     answered.engage();
-    RequestLock::requestSent();
+    RequestLock::requestSent("CS_MakeEquip");
     receive("OpResult", result(eopr::MsgProcess));
     RequestLock unsent;
     unsent.engage();
     receive("OpResult", result(eopr::Error));
+    receive("SC_MakeEquipRet", result(eopr::code("NotEnoughMaterial")));
     EXPECT_TRUE(answered.engaged()) << "its request was answered";
     EXPECT_TRUE(unsent.engaged()) << "its request has not gone out";
     play("wait 2");
