@@ -147,9 +147,12 @@ TEST_F(Routing, ARefusalDisarmsTheTimeOut) {
             expect state hero_list
             skip 61
             expect no text "战斗消息超时"
-            refuse StartBattle with BattleNoPlayer)");
+            set player lineupInfo={}
+            expect state hero_list)");
+    // The server finds no hero in the lineup before it looks at the battle asked for.
     fight();
-    play(R"(tap btn2
+    play(R"(wait until text "没有上阵的英雄，请上阵！"
+            tap btn2
             skip 61
             expect state lineup)");
 }
