@@ -147,9 +147,8 @@ TEST_F(Routing, ARefusalDisarmsTheTimeOut) {
             expect state hero_list
             skip 61
             expect no text "战斗消息超时"
-            set player lineupInfo={}
-            expect state hero_list)");
-    // The server finds no hero in the lineup before it looks at the battle asked for.
+            answer StartBattle with OpResult result=@BattleNoPlayer)");
+    // As the server answers when its copy of the lineup is empty, before the battle asked for.
     fight();
     play(R"(wait until text "没有上阵的英雄，请上阵！"
             tap btn2
