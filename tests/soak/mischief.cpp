@@ -69,11 +69,19 @@ void Mischief::delayReply() {
 // OpResult, then the acknowledgement.
 void Mischief::refuseRequest() {
     const std::string name = mDice.among(kRefusals);
-    // The server finds the lineup empty only when it is asked for a battle.
-    mGame.link().intercept({.request = name == "BattleNoPlayer" ? "StartBattle" : "",
-                            .delay = mDice.oneIn(4) ? 1.0 : 0.0,
-                            .reachesServer = false,
-                            .refusal = server::Refusal{eopr::code(name)}});
+    const double delay = mDice.oneIn(4) ? 1.0 : 0.0;
+    // The server finds the lineup empty only when it is asked for a battle, and says so before it
+    // has chosen the battle's reply: in an OpResult.
+    if (name == "BattleNoPlayer") {
+        mGame.link().intercept(
+            {.request = "StartBattle",
+             .delay = delay,
+             .reachesServer = false,
+             .answers = {opResult(eopr::BattleNoPlayer), opResult(eopr::MsgProcess)}});
+        return;
+    }
+    mGame.link().intercept(
+        {.delay = delay, .reachesServer = false, .refusal = server::Refusal{eopr::code(name)}});
 }
 
 void Mischief::signInElsewhere() {
