@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/trap.h"
+
 namespace qz::server {
 namespace {
 
@@ -38,16 +40,20 @@ void Request::replyOk(std::string_view name, const Value& fields) const {
     reply(name, content);
 }
 
-void Request::refuseWith(std::string name, Value fields) {
-    mRefusalName = std::move(name);
+void Request::refuseInReply(Value fields) {
+    if (mReply.empty())
+        fail("a request that is refused with an OpResult has no reply to be refused in");
+    mInReply = true;
     mRefusalFields = std::move(fields);
+    if (mAtOnce)
+        throw *mAtOnce;
 }
 
 std::pair<std::string, Value> Request::report(const Refusal& refusal) const {
-    const Value content = mRefusalFields.clone();
+    const Value content = mInReply ? mRefusalFields.clone() : Value::table();
     content.set("result", refusal.code);
     content.set("info", Value::list(refusal.info));
-    return {mRefusalName, content};
+    return {mInReply ? mReply : "OpResult", content};
 }
 
 AreaRegistration::AreaRegistration(Area area) : mArea(std::move(area)) {

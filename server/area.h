@@ -2,18 +2,20 @@
 //
 //     void eat(Request& request) {
 //         const int type = request.number("type", 0, 2);
-//         request.refuseWith("SC_EatRet", Value::table({{"type", type}}));
+//         request.refuseInReply(Value::table({{"type", type}}));
 //         expect(mealsLeft(request.role, type) > 0, "AlreadyClaimed");
 //         request.role.addStamina(15);
 //         request.replyOk("SC_EatRet", Value::table({{"type", type}}));
 //     }
 //
-//     const AreaRegistration area({.name = "meals", .requests = {{"CS_Eat", eat}}});
+//     const AreaRegistration area({.name = "meals", .requests = {{"CS_Eat", {eat, "SC_EatRet"}}}});
 #pragma once
 
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +28,10 @@ namespace qz::server {
 /// A request of a player who is signed in. The server acknowledges it once it has been answered.
 class Request {
 public:
-    Request(Role& sender, Value content) : role(sender), payload(std::move(content)) {}
+    /// `reply` is the message in which a refusal travels once the handler has called
+    /// refuseInReply(); empty where every refusal travels as an `OpResult`.
+    Request(Role& sender, Value content, std::string_view reply = {})
+        : role(sender), payload(std::move(content)), mReply(reply) {}
 
     Role& role;
     const Value payload;
@@ -40,15 +45,34 @@ public:
     /// The same, with `result` set to `Ok`.
     void replyOk(std::string_view name, const Value& fields = Value::table()) const;
 
-    /// Makes a refusal travel as this message, with these fields beside `result` and `info`,
-    /// instead of as an `OpResult`.
-    void refuseWith(std::string name, Value fields = Value::table());
+    /// From here on a refusal travels as the request's own reply, the one that its registration
+    /// names, with these fields beside `result` and `info`; before, as an `OpResult`. A handler
+    /// calls it before it changes or sends anything.
+    void refuseInReply(Value fields = Value::table());
     /// The name and payload of the message that reports the refusal.
     std::pair<std::string, Value> report(const Refusal& refusal) const;
 
+    /// Makes refuseInReply() throw this refusal, once it has set the form: so a request that is
+    /// refused whatever it asks gets the answer that its handler would give it, and nothing else.
+    void refuseAtOnce(Refusal refusal) { mAtOnce = std::move(refusal); }
+
 private:
-    std::string mRefusalName = "OpResult";
+    std::string mReply;
+    bool mInReply = false;
     Value mRefusalFields = Value::table();
+    std::optional<Refusal> mAtOnce;
+};
+
+/// How the server serves one request.
+struct Service {
+    template <std::convertible_to<void (*)(Request&)> Handler>
+    Service(Handler handler, std::string_view refusalReply = {})
+        : serve(handler), reply(refusalReply) {}
+
+    void (*serve)(Request&);
+    /// The reply in which its refusals travel once its handler calls Request::refuseInReply();
+    /// empty for a request that is always refused with an `OpResult`.
+    std::string reply;
 };
 
 /// A whole number from outside, such as an element of a list; refused as Request::number does.
@@ -57,7 +81,7 @@ int checkedNumber(const Value& value, int least = 0, int most = INT_MAX);
 /// One area's requests, and its part in the life of a role. Every hook is optional.
 struct Area {
     std::string name;
-    std::map<std::string, void (*)(Request&)> requests;
+    std::map<std::string, Service> requests;
 
     /// Gives a new role, bots included, the area's fields. onNewDay follows for a player.
     void (*onCreate)(Role&) = nullptr;

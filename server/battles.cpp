@@ -32,7 +32,7 @@ void drawDrops(const settings::FightPrize& prize, Prize& into) {
 
 void startBattle(Request& request) {
     expect(!request.role.lineup().empty(), "BattleNoPlayer");
-    request.refuseWith("SC_BattleRet");
+    request.refuseInReply();
     const auto kind = kinds().find(static_cast<CombatType>(request.number("type")));
     expect(kind != kinds().end());
     kind->second(request, request.number("id"));
@@ -43,9 +43,9 @@ void getPlrLvExp(Request& request) {
     request.role.resend(PlayerView::kExp);
 }
 
-const AreaRegistration
-    area({.name = "battles",
-          .requests = {{"StartBattle", startBattle}, {"CS_GetPlrLvExp", getPlrLvExp}}});
+const AreaRegistration area({.name = "battles",
+                             .requests = {{"StartBattle", {startBattle, "SC_BattleRet"}},
+                                          {"CS_GetPlrLvExp", getPlrLvExp}}});
 
 } // namespace
 

@@ -29,12 +29,10 @@ void sendResult(const Connection& connection, std::string_view name, const Refus
          Value::table({{"result", result.code}, {"info", Value::list(result.info)}}));
 }
 
-using Handler = void (*)(Request&);
-
-Handler findHandler(const std::string& name) {
+const Service* findService(const std::string& name) {
     for (const Area* area : areas())
         if (const auto found = area->requests.find(name); found != area->requests.end())
-            return found->second;
+            return &found->second;
     return nullptr;
 }
 
@@ -62,10 +60,13 @@ public:
 
     /// Every answer to a request, a refusal too, comes before its acknowledgement, and before
     /// anything of the next request: that is how the client tells whose a failure is.
-    void serve(Connection& connection, const std::string& name, const Value& payload) {
+    /// With `atOnce`, the request is answered as it is when it is refused with that code, and
+    /// nothing of it is done.
+    void serve(Connection& connection, const std::string& name, const Value& payload,
+               const std::optional<Refusal>& atOnce = {}) {
         const bool served = trap([&] {
             try {
-                route(connection, name, payload);
+                route(connection, name, payload, atOnce);
             } catch (const Refusal& refusal) {
                 sendResult(connection, refusalReply(name), refusal);
             }
@@ -111,37 +112,51 @@ private:
         edit(connection, [](Role&) {});
     }
 
-    void route(Connection& connection, const std::string& name, const Value& payload) {
+    void route(Connection& connection, const std::string& name, const Value& payload,
+               const std::optional<Refusal>& atOnce) {
+        const Service* service = findService(name);
+        if (name == "CS_ReConnect")
+            return reconnect(connection, payload, atOnce);
+        if (service && mWorld.isOnline(connection.roleId))
+            return serveArea(connection, *service, payload, atOnce);
+        if (atOnce)
+            throw *atOnce;
         if (name == "Login")
             login(connection, payload);
         else if (name == "LoginMsg")
             describeAccount(connection, payload);
-        else if (name == "CS_ReConnect")
-            reconnect(connection, payload);
         else if (name == "CreatePlayer" && connection.roleId != 0)
             createPlayer(connection, payload);
         else if (!mWorld.isOnline(connection.roleId))
             refuse(eopr::ErrAndLeave);
         else if (name == "LeaveGame")
             leaveGame(connection);
-        else
-            serveArea(connection, name, payload);
-    }
-
-    void serveArea(const Connection& connection, const std::string& name, const Value& payload) {
-        const Handler handler = findHandler(name);
-        if (!handler) {
+        else {
             log::warn("no area serves the request %s", name);
             refuse("BadRequest");
         }
+    }
+
+    void serveArea(const Connection& connection, const Service& service, const Value& payload,
+                   const std::optional<Refusal>& atOnce) {
         // On its own, so that its pushes come apart from the request's and survive a refusal.
-        catchUp(connection);
+        if (!atOnce)
+            catchUp(connection);
         std::optional<Request> request;
         try {
-            mWorld.transact(
-                [&] { handler(request.emplace(mWorld.role(connection.roleId), payload)); });
+            mWorld.transact([&] {
+                Request& served =
+                    request.emplace(mWorld.role(connection.roleId), payload, service.reply);
+                if (!atOnce)
+                    return service.serve(served);
+                // Only a handler that can refuse in its reply is run, as far as it sets the form.
+                served.refuseAtOnce(*atOnce);
+                if (!service.reply.empty())
+                    service.serve(served);
+                throw *atOnce;
+            });
         } catch (const Refusal& refusal) {
-            const auto [reply, content] = request.value().report(refusal);
+            const auto [reply, content] = request.value().report(atOnce.value_or(refusal));
             send(connection, reply, content);
         }
     }
@@ -196,8 +211,11 @@ private:
                                                   {"vip", player.vip()}})}}));
     }
 
-    void reconnect(Connection& connection, const Value& payload) {
+    void reconnect(Connection& connection, const Value& payload,
+                   const std::optional<Refusal>& atOnce) {
         try {
+            if (atOnce)
+                throw *atOnce;
             bind(connection,
                  mAccounts.signIn(payload["userName"].asString(), payload["password"].asString()));
         } catch (const Refusal& refusal) {
@@ -250,6 +268,11 @@ void GameServer::receive(ConnectionId id, std::string_view frame) {
     algo::unpackMessage(connection.reassembly, frame, [&](const Value& envelope) {
         mImpl->serve(connection, envelope["id"].asString(), envelope["msg"]);
     });
+}
+
+void GameServer::refuseRequest(ConnectionId id, const std::string& name, const Value& payload,
+                               const Refusal& refusal) {
+    mImpl->serve(mImpl->connections.at(id), name, payload, refusal);
 }
 
 void GameServer::disconnect(ConnectionId id) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/value.h"
+#include "server/refusal.h"
 
 namespace qz::server {
 
@@ -36,6 +37,10 @@ public:
     /// The sink gets the connection's outgoing frames. It must not call back into the server.
     ConnectionId connect(FrameSink sink);
     void receive(ConnectionId connection, std::string_view frame);
+    /// Answers a request as the server answers it when it refuses it with that code, in the
+    /// request's reply or an `OpResult`, and then acknowledges it. Nothing of it is done.
+    void refuseRequest(ConnectionId connection, const std::string& name, const Value& payload,
+                       const Refusal& refusal);
     void disconnect(ConnectionId connection);
 
     /// Lets time pass for the players who are online. Call it often; it works every few seconds.

@@ -177,7 +177,7 @@ std::string taunt(bool won, bool demoted, int rank) {
 }
 
 void claimBox(Request& request) {
-    request.refuseWith("SC_GetMatchPrizeRet");
+    request.refuseInReply();
     const int box = request.number("idx", 1, global::Match.Prize.size());
     const FlagMap boxes = request.role.player().matchPrizeInfo();
     expect(boxes.has(box), "ConditionNotMet");
@@ -191,7 +191,7 @@ void claimBox(Request& request) {
 }
 
 void claimDailyReward(Request& request) {
-    request.refuseWith("SC_GetRankPrizeRet");
+    request.refuseInReply();
     Role& role = request.role;
     const global::Reward* reward = global::bandOf(global::Match.PrizeRank, arenaRank(role));
     expect(reward && standingOf(role).isCanPrize(), "NotReady");
@@ -203,7 +203,7 @@ void claimDailyReward(Request& request) {
 }
 
 void exchange(Request& request) {
-    request.refuseWith("SC_MctchChangeRet");
+    request.refuseInReply();
     Role& role = request.role;
     const auto row = settings::MatchChange.rows().find(request.number("typeId"));
     expect(row != settings::MatchChange.end());
@@ -233,9 +233,9 @@ const AreaRegistration area({
     .requests = {{"CS_EnterMatch", enter},
                  {"CS_QueryMatchRank", queryRanking},
                  {"CS_QuestMatchPlayer", drawOpponent},
-                 {"CS_GetMatchPrize", claimBox},
-                 {"CS_GetRankPrize", claimDailyReward},
-                 {"CS_MctchChange", exchange}},
+                 {"CS_GetMatchPrize", {claimBox, "SC_GetMatchPrizeRet"}},
+                 {"CS_GetRankPrize", {claimDailyReward, "SC_GetRankPrizeRet"}},
+                 {"CS_MctchChange", {exchange, "SC_MctchChangeRet"}}},
     .onVeteran = furnishVeteran,
     .onTime = passTime,
     .onLogin = sendStanding,

@@ -15,7 +15,7 @@ void claimStarBox(Request& request) {
     const int exploreId = request.number("exploreId");
     const int idx = request.number("idx");
     const Value reply = Value::table({{"exploreId", exploreId}, {"idx", idx}});
-    request.refuseWith("SC_GetStarPrizeRet", reply.clone());
+    request.refuseInReply(reply.clone());
 
     const settings::ExploreSceneRow* world = settings::ExploreScene.find(exploreId);
     const settings::StarPrize* box = world ? world->star.find(idx) : nullptr;
@@ -48,7 +48,7 @@ int affordableSweeps(const Role& role, const settings::RaidRow& stage, int wante
 void sweep(Request& request) {
     Role& role = request.role;
     const PlayerView player = role.player();
-    request.refuseWith("SC_BeginRaids");
+    request.refuseInReply();
     const settings::RaidRow* stage = settings::Raid.find(request.number("id"));
     expect(stage != nullptr);
     role.expectLevel(global::Swipe.LimitLv);
@@ -75,7 +75,7 @@ void sweep(Request& request) {
 
 /// A sweep that has ended by itself meanwhile costs nothing.
 void finishSweep(Request& request) {
-    request.refuseWith("SC_CompletedImmediately");
+    request.refuseInReply();
     const SwipeInfoView running = request.role.player().swipeInfo();
     const int price = common_fun::getSwipeRmb(running.stopTime());
     request.role.payRmb(price);
@@ -93,11 +93,12 @@ void countDown(Role& role, std::int64_t seconds) {
         role.assumeKnown(PlayerView::kSwipeInfo);
 }
 
-const AreaRegistration area({.name = "campaign",
-                             .requests = {{"CS_GetStarPrize", claimStarBox},
-                                          {"CS_BeginRaids", sweep},
-                                          {"CS_CompletedImmediately", finishSweep}},
-                             .onTime = countDown});
+const AreaRegistration
+    area({.name = "campaign",
+          .requests = {{"CS_GetStarPrize", {claimStarBox, "SC_GetStarPrizeRet"}},
+                       {"CS_BeginRaids", {sweep, "SC_BeginRaids"}},
+                       {"CS_CompletedImmediately", {finishSweep, "SC_CompletedImmediately"}}},
+          .onTime = countDown});
 
 } // namespace
 } // namespace qz::server

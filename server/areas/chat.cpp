@@ -22,7 +22,7 @@ std::string filteredText(const Request& request, int longest) {
 
 void chatToWorld(Request& request) {
     Role& role = request.role;
-    request.refuseWith("SC_ChatRet");
+    request.refuseInReply();
     const ChatLineView line(Value::table({{"result", eopr::Ok}}));
     line.setType(ChatType::PlayerChat);
     line.setMsg(filteredText(request, kLongestChatLine));
@@ -45,7 +45,7 @@ void chatInPrivate(Request& request) {
 
 const AreaRegistration area({
     .name = "chat",
-    .requests = {{"CS_ChatWorld", chatToWorld}, {"CS_ChatPrivate", chatInPrivate}},
+    .requests = {{"CS_ChatWorld", {chatToWorld, "SC_ChatRet"}}, {"CS_ChatPrivate", chatInPrivate}},
 });
 
 } // namespace

@@ -84,7 +84,7 @@ void make(Request& request) {
     Role& role = request.role;
     const int type =
         request.number("type", toInt(MakeEquipType::Normal), toInt(MakeEquipType::Rmb));
-    request.refuseWith("SC_MakeEquipRet", productFields(type));
+    request.refuseInReply(productFields(type));
     const int blueprintId = role.item(ItemType::Prop, request.number("idx")).typeId();
     const Quote quote = equipment::quoteMake(role.bags(), blueprintId);
     expect(quote.productId > 0);
@@ -100,7 +100,7 @@ void upgrade(Request& request) {
     Role& role = request.role;
     const int type =
         request.number("type", toInt(LvUpEquipType::Normal), toInt(LvUpEquipType::Rmb));
-    request.refuseWith("SC_LvUpEquipRet", productFields(type));
+    request.refuseInReply(productFields(type));
     const ItemView piece = role.item(ItemType::Equip, request.number("idx"));
     const Quote quote = equipment::quoteUpgrade(role.bags(), piece);
     expect(quote.productId > 0, "LevelMax");
@@ -124,8 +124,8 @@ void upgrade(Request& request) {
 const AreaRegistration area({.name = "equipment",
                              .requests = {{"SellItem", sell},
                                           {"EquipForge", strengthen},
-                                          {"CS_MakeEquip", make},
-                                          {"CS_LvUpEquip", upgrade}}});
+                                          {"CS_MakeEquip", {make, "SC_MakeEquipRet"}},
+                                          {"CS_LvUpEquip", {upgrade, "SC_LvUpEquipRet"}}}});
 
 } // namespace
 } // namespace qz::server

@@ -102,7 +102,7 @@ int sacrifice(Role& role, const Value& entry) {
 }
 
 void feedWarSoul(Request& request) {
-    request.refuseWith("SC_PlayerBufferLvUpRet");
+    request.refuseInReply();
     const settings::PlayerBufferRow* row = settings::PlayerBuffer.find(request.number("skillId"));
     const std::vector<Value> fodder = request.payload["cards"].sequence();
     expect(row && !fodder.empty());
@@ -128,12 +128,13 @@ void raiseSpareCards(Role& role) {
             addCardExp(card, ++raised * kVeteranFodderExp);
 }
 
-const AreaRegistration area({.name = "feeding",
-                             .requests = {{"CardInherit", inherit},
-                                          {"SkillLvUp", upgradeBook},
-                                          {"GiftSkillLvUp", upgradeInnateSkill},
-                                          {"CS_PlayerBufferLvUp", feedWarSoul}},
-                             .onVeteran = raiseSpareCards});
+const AreaRegistration
+    area({.name = "feeding",
+          .requests = {{"CardInherit", inherit},
+                       {"SkillLvUp", upgradeBook},
+                       {"GiftSkillLvUp", upgradeInnateSkill},
+                       {"CS_PlayerBufferLvUp", {feedWarSoul, "SC_PlayerBufferLvUpRet"}}},
+          .onVeteran = raiseSpareCards});
 
 } // namespace
 } // namespace qz::server

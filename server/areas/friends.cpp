@@ -127,7 +127,7 @@ std::vector<int> drawStrangers(const Role& role, int count) {
 }
 
 void findByName(Request& request) {
-    request.refuseWith("QuestPlayerRet");
+    request.refuseInReply();
     request.replyOk("QuestPlayerRet",
                     Value::table({{"info", summaryOf(namedPlayer(request)).value()}}));
 }
@@ -140,7 +140,7 @@ void findByShaking(Request& request) {
 }
 
 void invite(Request& request) {
-    request.refuseWith("AddFriendRet");
+    request.refuseInReply();
     Role& invited = namedPlayer(request);
     expect(!areFriends(request.role, invited.id()), "FriendAlready");
     expectRoom(request.role);
@@ -177,7 +177,7 @@ void removeFriend(Request& request) {
 
 void expand(Request& request) {
     Role& role = request.role;
-    request.refuseWith("AddFriendNumRet");
+    request.refuseInReply();
     const int times = expansions(role) + 1;
     expect(times <= global::AddFriend.last(), "LimitReached");
     role.payRmb(global::AddFriend.at(times).rmb);
@@ -187,7 +187,7 @@ void expand(Request& request) {
 
 void giveSummon(Request& request) {
     const PlayerView giver = request.role.player();
-    request.refuseWith("SC_GiveSummonTimesRet");
+    request.refuseInReply();
     const int id = request.number("id");
     expect(areFriends(request.role, id));
     expect(giver.giveTimes() > 0, "LimitReached");
@@ -258,14 +258,14 @@ const AreaRegistration area({
     .name = "friends",
     .requests = {{"QuestFriends", [](Request& request) { sendFriends(request.role); }},
                  {"QuestFriendsQuest", [](Request& request) { sendRequests(request.role); }},
-                 {"QuestPlayer", findByName},
+                 {"QuestPlayer", {findByName, "QuestPlayerRet"}},
                  {"CS_RockFriend", findByShaking},
-                 {"AddFriend", invite},
+                 {"AddFriend", {invite, "AddFriendRet"}},
                  {"AddFriendAgree", agree},
                  {"AddFriendRefuse", decline},
                  {"DeleteFriend", removeFriend},
-                 {"AddFriendNum", expand},
-                 {"CS_GiveSummonTimes", giveSummon},
+                 {"AddFriendNum", {expand, "AddFriendNumRet"}},
+                 {"CS_GiveSummonTimes", {giveSummon, "SC_GiveSummonTimesRet"}},
                  {"QuestHelpCard", offerReinforcements}},
     .onVeteran = furnishVeteran,
     .onNewDay = beginDay,

@@ -35,7 +35,7 @@ void grantPicks(Role& role) {
 }
 
 void pickCard(Request& request) {
-    request.refuseWith("SC_LoadLotteryRet");
+    request.refuseInReply();
     const int card = request.number("id", 1, kCards);
     const PlayerView player = request.role.player();
     expect(player.lotteryTimes() > 0, "LimitReached");
@@ -88,7 +88,7 @@ int giveBallPrize(Role& role, MainPrizeType type) {
 }
 
 void claimWaterBall(Request& request) {
-    request.refuseWith("SC_MainPrizeRet");
+    request.refuseInReply();
     const Value memory = request.role.memory("waterBall");
     const std::int64_t now = platform::clock::now();
     expect(now - memory["claimedAt"].asInt64() >= kLeastFillSeconds, "NotReady");
@@ -103,7 +103,8 @@ void claimWaterBall(Request& request) {
 
 const AreaRegistration area({
     .name = "home",
-    .requests = {{"CS_LoadLottery", pickCard}, {"CS_MainPrize", claimWaterBall}},
+    .requests = {{"CS_LoadLottery", {pickCard, "SC_LoadLotteryRet"}},
+                 {"CS_MainPrize", {claimWaterBall, "SC_MainPrizeRet"}}},
     .onNewDay = grantPicks,
 });
 

@@ -104,7 +104,7 @@ ShownCardView shownCard(const Role& owner, const ItemView& card) {
 }
 
 void showLineup(Request& request) {
-    request.refuseWith("QuestPlrAllInfoRet");
+    request.refuseInReply();
     const Role& owner = request.role.world().role(request.number("playerId"));
     const PlayerView player = owner.player();
     const LineupInfoView info(Value::table({{"playerId", owner.id()},
@@ -124,7 +124,7 @@ const AreaRegistration area({.name = "lineup",
                              .requests = {{"FitCard", fitCard},
                                           {"CS_FitCardAll", fitCardAll},
                                           {"FitItem", fitItem},
-                                          {"QuestPlrAllInfo", showLineup}},
+                                          {"QuestPlrAllInfo", {showLineup, "QuestPlrAllInfoRet"}}},
                              .onVeteran = equipVeteranLineup});
 
 } // namespace

@@ -31,7 +31,7 @@ void layTable(Role& role) {
 void eat(Request& request) {
     const int type = request.number("type", 0, kMeals.size() - 1);
     const Meal& meal = kMeals[static_cast<std::size_t>(type)];
-    request.refuseWith("SC_EatRet", Value::table({{"type", type}}));
+    request.refuseInReply(Value::table({{"type", type}}));
     Role& role = request.role;
     const int left = role.record()[meal.left].asInt();
     expect(left > 0, "AlreadyClaimed");
@@ -42,7 +42,8 @@ void eat(Request& request) {
     request.replyOk("SC_EatRet", Value::table({{"type", type}}));
 }
 
-const AreaRegistration area({.name = "meals", .requests = {{"CS_Eat", eat}}, .onNewDay = layTable});
+const AreaRegistration
+    area({.name = "meals", .requests = {{"CS_Eat", {eat, "SC_EatRet"}}}, .onNewDay = layTable});
 
 } // namespace
 } // namespace qz::server

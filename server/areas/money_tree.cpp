@@ -18,7 +18,7 @@ void regrowTree(Role& role) {
 }
 
 void shakeTree(Request& request) {
-    request.refuseWith("SC_UseLuckyCharmRet");
+    request.refuseInReply();
     const int grade = request.number("grade", 1, money_tree::kTopGrade);
     Role& role = request.role;
     const PlayerView player = role.player();
@@ -37,7 +37,7 @@ void shakeTree(Request& request) {
 }
 
 const AreaRegistration area({.name = "money_tree",
-                             .requests = {{"CS_UseLuckyCharm", shakeTree}},
+                             .requests = {{"CS_UseLuckyCharm", {shakeTree, "SC_UseLuckyCharmRet"}}},
                              .onCreate = plantTree,
                              .onNewDay = regrowTree});
 

@@ -88,7 +88,7 @@ void openSite(Request& request) {
 
 void changeHero(Request& request) {
     const Value fields = Value::table({{"listenId", request.number("listenId")}});
-    request.refuseWith("SC_ChangeListenHeroRet", fields);
+    request.refuseInReply(fields);
     Role& role = request.role;
     role.expectLevel(GameSet.ActivePlayerLv.Liseten);
     const int slotIndex = role.item(ItemType::Card, request.number("slotIndex")).slotIndex();
@@ -118,16 +118,17 @@ void stopListening(Request& request) {
     siteOf(request).setIsListen(false);
 }
 
-const AreaRegistration area({.name = "oracle",
-                             .requests = {{"CS_OpenListenSite", openSite},
-                                          {"CS_ChangeListenHero", changeHero},
-                                          {"CS_AddListenTime", addTime},
-                                          {"CS_Listen", startListening},
-                                          {"CS_ListenStop", stopListening}},
-                             .onCreate = openFirstSites,
-                             .onNewDay = renewSites,
-                             .onTime = listenFor,
-                             .onChange = vacateSitesOfLostHeroes});
+const AreaRegistration
+    area({.name = "oracle",
+          .requests = {{"CS_OpenListenSite", openSite},
+                       {"CS_ChangeListenHero", {changeHero, "SC_ChangeListenHeroRet"}},
+                       {"CS_AddListenTime", addTime},
+                       {"CS_Listen", startListening},
+                       {"CS_ListenStop", stopListening}},
+          .onCreate = openFirstSites,
+          .onNewDay = renewSites,
+          .onTime = listenFor,
+          .onChange = vacateSitesOfLostHeroes});
 
 } // namespace
 } // namespace qz::server

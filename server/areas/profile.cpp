@@ -9,7 +9,7 @@ namespace qz::server {
 namespace {
 
 void setIcon(Request& request) {
-    request.refuseWith("SC_SetIconRet");
+    request.refuseInReply();
     const int icon = request.number("idx", 1, global::playerIcon.last());
     request.role.player().setIcon(icon);
     request.replyOk("SC_SetIconRet", Value::table({{"idx", icon}}));
@@ -38,7 +38,7 @@ void useItem(Request& request) {
         "type", toInt(ToolRegainAttrType::Stamina), toInt(ToolRegainAttrType::ChangeName)));
     const Value echo =
         Value::table({{"type", kind}, {"isSpeed", request.payload["isSpeed"].truthy()}});
-    request.refuseWith("SC_UseItemRet", echo);
+    request.refuseInReply(echo);
     if (kind == ToolRegainAttrType::ChangeName)
         changeName(request.role, request.text("name"));
     else
@@ -52,7 +52,8 @@ void forgetPotions(Role& role) {
 
 const AreaRegistration area({
     .name = "profile",
-    .requests = {{"CS_SetIcon", setIcon}, {"CS_UseItem", useItem}},
+    .requests = {{"CS_SetIcon", {setIcon, "SC_SetIconRet"}},
+                 {"CS_UseItem", {useItem, "SC_UseItemRet"}}},
     .onNewDay = forgetPotions,
 });
 

@@ -114,7 +114,7 @@ bool battle(Request& request, Role& opponent) {
 }
 
 void openSlot(Request& request) {
-    request.refuseWith("SC_OpenSlaveSlotRet");
+    request.refuseInReply();
     Role& role = request.role;
     const int slot = request.number("idx", 1, global::Slave.SlaveSlot.size());
     if (!bondage::openSlots(role).get(slot)) {
@@ -127,7 +127,7 @@ void openSlot(Request& request) {
 }
 
 void drawOpponent(Request& request) {
-    request.refuseWith("SC_GetSlaveRet");
+    request.refuseInReply();
     Role& role = request.role;
     role.expectLevel(global::Slave.LimitLv);
     expect(role.player().energy() >= 1, "NotEnoughEnergy");
@@ -142,7 +142,7 @@ void drawOpponent(Request& request) {
 }
 
 void conquer(Request& request) {
-    request.refuseWith("SC_SlaveFightRet");
+    request.refuseInReply();
     Role& role = request.role;
     expect(memoryOf(role).has("opponent"), "NoOpponent");
     Role& opponent = role.world().role(memoryOf(role).get("opponent"));
@@ -162,7 +162,7 @@ Bond expectBond(const std::optional<Bond>& bond, std::string_view refusal = "NoS
 }
 
 void loot(Request& request) {
-    request.refuseWith("SC_LootMoneyRet");
+    request.refuseInReply();
     World& world = request.role.world();
     Bond bond = expectBond(bondage::inSlot(request.role, request.number("idx", 1)));
     expect(platform::clock::now() >= bond.lootAt, "NotReady");
@@ -175,7 +175,7 @@ void loot(Request& request) {
 }
 
 void setFree(Request& request) {
-    request.refuseWith("SC_SlaveFreeRet");
+    request.refuseInReply();
     const Bond bond = expectBond(bondage::inSlot(request.role, request.number("idx", 1)));
     bondage::release(request.role.world(), bond);
     request.replyOk("SC_SlaveFreeRet", Value::table({{"idx", bond.slot}}));
@@ -186,7 +186,7 @@ Bond ownBond(const Role& role) {
 }
 
 void askForHelp(Request& request) {
-    request.refuseWith("SC_SlaveHelpRet");
+    request.refuseInReply();
     Bond bond = ownBond(request.role);
     bond.askedForHelp = true;
     bondage::store(request.role.world(), bond);
@@ -194,7 +194,7 @@ void askForHelp(Request& request) {
 }
 
 void revolt(Request& request) {
-    request.refuseWith("SC_SlaveResistRet");
+    request.refuseInReply();
     World& world = request.role.world();
     const Bond bond = ownBond(request.role);
     if (battle(request, world.role(bond.ownerId)))
@@ -204,7 +204,7 @@ void revolt(Request& request) {
 
 /// A player who owns the friend spars with the friend instead, and that counts as no rescue.
 void rescue(Request& request) {
-    request.refuseWith("SC_SlaveHelpFightRet");
+    request.refuseInReply();
     Role& role = request.role;
     World& world = role.world();
     const int friendId = request.number("friendId");
@@ -258,14 +258,14 @@ const AreaRegistration area({
     .requests = {{"CS_GetSlaveInfo", [](Request& request) { bondage::sendSlots(request.role); }},
                  {"CS_SlaveFriendInfo",
                   [](Request& request) { bondage::sendCaptives(request.role); }},
-                 {"CS_OpenSlaveSlot", openSlot},
-                 {"CS_GetSlave", drawOpponent},
-                 {"CS_SlaveFight", conquer},
-                 {"CS_LootMoney", loot},
-                 {"CS_SlaveFree", setFree},
-                 {"CS_SlaveHelp", askForHelp},
-                 {"CS_SlaveResist", revolt},
-                 {"CS_SlaveHelpFight", rescue}},
+                 {"CS_OpenSlaveSlot", {openSlot, "SC_OpenSlaveSlotRet"}},
+                 {"CS_GetSlave", {drawOpponent, "SC_GetSlaveRet"}},
+                 {"CS_SlaveFight", {conquer, "SC_SlaveFightRet"}},
+                 {"CS_LootMoney", {loot, "SC_LootMoneyRet"}},
+                 {"CS_SlaveFree", {setFree, "SC_SlaveFreeRet"}},
+                 {"CS_SlaveHelp", {askForHelp, "SC_SlaveHelpRet"}},
+                 {"CS_SlaveResist", {revolt, "SC_SlaveResistRet"}},
+                 {"CS_SlaveHelpFight", {rescue, "SC_SlaveHelpFightRet"}}},
     .onVeteran =
         [](Role& role) {
             role.refresh();

@@ -24,7 +24,7 @@ int payChips(Role& role, const settings::ItemRow& chip, int need) {
 }
 
 void recruit(Request& request) {
-    request.refuseWith("SC_ChipToCardRet");
+    request.refuseInReply();
     Role& role = request.role;
     const growth::SoulStack stack(role.bags(), role.item(ItemType::Chip, request.number("idx")));
     expect(!stack.isUniversal());
@@ -48,9 +48,9 @@ void breakThrough(Request& request) {
                   Value::table({{"costSouls", spent}, {"growPoints", step->addPoint}}));
 }
 
-const AreaRegistration
-    area({.name = "souls",
-          .requests = {{"CS_ChipToCard", recruit}, {"HidePointAdvance", breakThrough}}});
+const AreaRegistration area({.name = "souls",
+                             .requests = {{"CS_ChipToCard", {recruit, "SC_ChipToCardRet"}},
+                                          {"HidePointAdvance", breakThrough}}});
 
 } // namespace
 } // namespace qz::server

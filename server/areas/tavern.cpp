@@ -102,16 +102,16 @@ void summonOrRefresh(Request& request) {
     countSummon(role);
 }
 
-const Face& namedFace(Request& request, const char* reply) {
+const Face& namedFace(Request& request) {
     const std::string name = request.text("name");
-    request.refuseWith(reply, Value::table({{"name", name}}));
+    request.refuseInReply(Value::table({{"name", name}}));
     const Face* face = tavern::findFace(name);
     expect(face != nullptr);
     return *face;
 }
 
 void lock(Request& request) {
-    const Face& face = namedFace(request, "SC_SummonLockRet");
+    const Face& face = namedFace(request);
     const FlagMap locks = request.role.player().summonInfo().locks();
     expect(!locks.get(face.name));
     request.role.payRmb(face.lockPrice);
@@ -120,15 +120,15 @@ void lock(Request& request) {
 }
 
 void unlock(Request& request) {
-    const Face& face = namedFace(request, "SC_SummonUnLockRet");
+    const Face& face = namedFace(request);
     request.role.player().summonInfo().locks().erase(face.name);
     request.replyOk("SC_SummonUnLockRet", Value::table({{"name", face.name}}));
 }
 
 const AreaRegistration area({.name = "tavern",
                              .requests = {{"CS_SummonCard", summonOrRefresh},
-                                          {"CS_SummonLock", lock},
-                                          {"CS_SummonUnLock", unlock}},
+                                          {"CS_SummonLock", {lock, "SC_SummonLockRet"}},
+                                          {"CS_SummonUnLock", {unlock, "SC_SummonUnLockRet"}}},
                              .onCreate = [](Role& role) { renew(role, 0); },
                              .onTime = renew});
 

@@ -44,7 +44,7 @@ void countOnlineTime(Role& role, std::int64_t seconds) {
 }
 
 void claimBag(Request& request) {
-    request.refuseWith("SC_GetWealBagRet");
+    request.refuseInReply();
     const settings::WealBagRow* bag = settings::WealBag.find(request.number("id"));
     expect(bag != nullptr);
     const PlayerView player = request.role.player();
@@ -73,7 +73,7 @@ void signToday(Request& request) {
 }
 
 void makeUpDays(Request& request) {
-    request.refuseWith("SC_SignAddRet");
+    request.refuseInReply();
     const SignInfoView signs = request.role.player().signInfo();
     const int today = platform::clock::localTime().day;
     const int days = request.number("num", 1);
@@ -87,7 +87,7 @@ void makeUpDays(Request& request) {
 }
 
 void openBox(Request& request) {
-    request.refuseWith("SC_SignPrizeRet");
+    request.refuseInReply();
     const int box = request.number("id", 1, SignDay.SignPrize.last());
     const SignInfoView signs = request.role.player().signInfo();
     expect(!signs.signBox().get(box), "AlreadyClaimed");
@@ -100,10 +100,10 @@ void openBox(Request& request) {
 
 const AreaRegistration area({
     .name = "welfare",
-    .requests = {{"CS_GetWealBag", claimBag},
+    .requests = {{"CS_GetWealBag", {claimBag, "SC_GetWealBagRet"}},
                  {"CS_SignDay", signToday},
-                 {"CS_SignAdd", makeUpDays},
-                 {"CS_SignPrize", openBox}},
+                 {"CS_SignAdd", {makeUpDays, "SC_SignAddRet"}},
+                 {"CS_SignPrize", {openBox, "SC_SignPrizeRet"}}},
     .onNewDay = startDay,
     .onTime = countOnlineTime,
 });

@@ -98,7 +98,7 @@ void endCrossing(Request& request) {
     const auto event = static_cast<WormholesType>(
         request.number("type", toInt(WormholesType::FingerGuess), toInt(WormholesType::Fight)));
     const Value fields = Value::table({{"type", event}, {"times", role.player().wormholes()}});
-    request.refuseWith("SC_WormholesEndRet", fields.clone());
+    request.refuseInReply(fields.clone());
     expect(role.memory(kArea)[kOpenEvent] == Value(event));
     role.memory(kArea).erase(kOpenEvent);
 
@@ -116,10 +116,10 @@ void startCounting(Role& role) {
     role.player().setWormholes(0);
 }
 
-const AreaRegistration
-    area({.name = kArea,
-          .requests = {{"CS_WormholesBegin", beginCrossing}, {"CS_WormholesEnd", endCrossing}},
-          .onCreate = startCounting});
+const AreaRegistration area({.name = kArea,
+                             .requests = {{"CS_WormholesBegin", beginCrossing},
+                                          {"CS_WormholesEnd", {endCrossing, "SC_WormholesEndRet"}}},
+                             .onCreate = startCounting});
 
 } // namespace
 } // namespace qz::server

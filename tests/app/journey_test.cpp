@@ -124,8 +124,7 @@ TEST_F(Journeys, WatchAndDisturbTheTraffic) {
             tap login/enter_game
             wait until sent Login userName=ann isSdk=nil
             expect nothing sent
-            expect received OpResult result=@MoneyNotEnough
-            expect no received LoginRet
+            expect received LoginRet result=@MoneyNotEnough info={}
 
             restart
             delay Login 0.8

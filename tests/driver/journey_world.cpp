@@ -169,13 +169,20 @@ void Journey::send(Words& words) {
     settle();
 }
 
+// The server itself says how it refuses the request: in its reply or an OpResult.
 void Journey::refuse(Words& words) {
     std::string request = readRequest(words);
     words.require("with");
-    const std::string code = words.word();
+    const std::string name = words.word();
+    const Value code = parseValue(name.starts_with('@') ? name : "@" + name);
+    const Value more = toPayload(words.fields());
+    if (std::ranges::any_of(more.entries(),
+                            [](const auto& entry) { return entry.first != Value("info"); }))
+        throw JourneyError("a refusal has no fields but info");
     mGame.link().intercept({.request = std::move(request),
                             .reachesServer = false,
-                            .answers = {opResult(code, words.fields()), opResult("MsgProcess")}});
+                            .refusal = server::Refusal{static_cast<eopr::Code>(code.asInt64()),
+                                                       more["info"].sequence()}});
 }
 
 // Like the server, the answer ends with the acknowledgement, unless it is one.

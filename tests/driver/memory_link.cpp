@@ -139,8 +139,9 @@ void MemoryLink::pump() {
 void MemoryLink::takeFrame(std::string frame) {
     mConnection->partialRequest.push_back(frame);
     algo::unpackMessage(mConnection->requestPieces, frame, [this](const Value& envelope) {
-        const std::string name = sent.emplace_back(messageOf(envelope)).name;
-        Request request{std::exchange(mConnection->partialRequest, {})};
+        const Message& message = sent.emplace_back(messageOf(envelope));
+        const std::string name = message.name;
+        Request request{message, std::exchange(mConnection->partialRequest, {})};
         const auto fate = std::find_if(
             mInterceptions.begin(), mInterceptions.end(), [&name](const Interception& planned) {
                 return planned.request.empty() || planned.request == name;
@@ -164,6 +165,11 @@ void MemoryLink::deliverDueRequests() {
         requests.pop_front();
         for (const Message& answer : request.fate.answers)
             onServer([&] { mServer->push(mConnection->id, answer.name, answer.payload); });
+        if (const auto& refusal = request.fate.refusal)
+            onServer([&] {
+                mServer->refuseRequest(mConnection->id, request.message.name,
+                                       request.message.payload, *refusal);
+            });
         if (!request.fate.reachesServer)
             continue;
         for (const std::string& frame : request.frames)

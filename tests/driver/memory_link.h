@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Interception {
     double delay = 0;
     bool reachesServer = true;
     std::vector<Message> answers;
+    /// The server answers it as it answers the request when it refuses it so, and does nothing of
+    /// it; after the answers.
+    std::optional<server::Refusal> refusal;
 };
 
 /// The wire between the client and a local server in the same process. It carries real frames, and
@@ -65,6 +69,7 @@ private:
     struct Connection;
     class Socket;
     struct Request {
+        Message message;
         std::vector<std::string> frames;
         Interception fate;
         double due = 0;

@@ -2,6 +2,7 @@
 
 #include "base/storage.h"
 #include "consts/eopr.h"
+#include "server/refusal.h"
 
 namespace qz::soak {
 namespace {
@@ -64,14 +65,23 @@ void Mischief::delayReply() {
     mGame.link().intercept({.delay = mDice.among(kDelays)});
 }
 
+// The server answers as it does when it refuses that request so: in the request's reply or an
+// OpResult, then the acknowledgement.
 void Mischief::refuseRequest() {
     const std::string name = mDice.among(kRefusals);
-    const eopr::Code code = eopr::code(name);
-    // The server finds the lineup empty only when it is asked for a battle.
-    mGame.link().intercept({.request = name == "BattleNoPlayer" ? "StartBattle" : "",
-                            .delay = mDice.oneIn(4) ? 1.0 : 0.0,
-                            .reachesServer = false,
-                            .answers = {opResult(code), opResult(eopr::MsgProcess)}});
+    const double delay = mDice.oneIn(4) ? 1.0 : 0.0;
+    // The server finds the lineup empty only when it is asked for a battle, and says so before it
+    // has chosen the battle's reply: in an OpResult.
+    if (name == "BattleNoPlayer") {
+        mGame.link().intercept(
+            {.request = "StartBattle",
+             .delay = delay,
+             .reachesServer = false,
+             .answers = {opResult(eopr::BattleNoPlayer), opResult(eopr::MsgProcess)}});
+        return;
+    }
+    mGame.link().intercept(
+        {.delay = delay, .reachesServer = false, .refusal = server::Refusal{eopr::code(name)}});
 }
 
 void Mischief::signInElsewhere() {

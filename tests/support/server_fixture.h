@@ -53,6 +53,13 @@ public:
         return takePushes();
     }
 
+    /// What the server answers when it refuses the request with that code, without serving it.
+    Answer refuse(std::string_view name, const Value& payload, std::string_view code) {
+        mReceived = {};
+        mGame.refuseRequest(mId, std::string(name), payload, server::Refusal{eopr::code(code)});
+        return takePushes();
+    }
+
     Answer signIn(const std::string& userName, const std::string& password = "secret") {
         return ask("Login", Value::table({{"userName", userName}, {"password", password}}));
     }

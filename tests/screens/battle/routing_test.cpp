@@ -147,9 +147,11 @@ TEST_F(Routing, ARefusalDisarmsTheTimeOut) {
             expect state hero_list
             skip 61
             expect no text "战斗消息超时"
-            refuse StartBattle with BattleNoPlayer)");
+            answer StartBattle with OpResult result=@BattleNoPlayer)");
+    // As the server answers when its copy of the lineup is empty, before the battle asked for.
     fight();
-    play(R"(tap btn2
+    play(R"(wait until text "没有上阵的英雄，请上阵！"
+            tap btn2
             skip 61
             expect state lineup)");
 }

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "server/refusal.h"
 #include "server/world.h"
+#include "settings/system_tables.h"
 #include "support/server_fixture.h"
 
 namespace qz::test {
@@ -115,6 +116,73 @@ TEST_F(LocalServer, PushesOnlyWhatChangedAndUndoesARefusedChange) {
     const Answer pushes = caller.takePushes();
     EXPECT_THAT(pushes.names, ElementsAre("SyncItemInfo", "UpdatePlrInfo"));
     EXPECT_EQ(pushes["UpdatePlrInfo"], Value::table({{"money", money - 1}}));
+}
+
+/// The code of the first failing result of an answer.
+std::string_view refusalOf(const Answer& answer) {
+    for (const Value& payload : answer.payloads)
+        if (payload.has("result") && payload["result"] != Value(eopr::Ok))
+            if (const settings::OpResultRow* row =
+                    settings::OpResult.find(static_cast<eopr::Code>(payload["result"].asInt64())))
+                return row->id;
+    ADD_FAILURE() << "no refusal";
+    return "Ok";
+}
+
+// A request that a test refuses gets what the server sends when it refuses the request itself:
+// the form (reply or OpResult) and the fields that it repeats are the handler's.
+TEST_F(LocalServer, RefusesARequestAtOnceAsItsHandlerRefusesIt) {
+    GameServer game(kVeterans);
+    Caller caller(game);
+    caller.enter("ann");
+    const std::string name = caller.player().name();
+    const struct {
+        const char* request;
+        Value payload;
+        void (*arrange)(Role&);
+    } cases[] = {
+        {"CS_Eat", Value::table({{"type", 0}}),
+         [](Role& role) { role.player().setDayTimeDine(0); }},
+        {"CS_UseItem", Value::table({{"type", ToolRegainAttrType::ChangeName}, {"name", name}}),
+         [](Role&) {}},
+        {"CS_WormholesEnd", Value::table({{"type", WormholesType::GoldBox}}), [](Role&) {}},
+        {"EquipForge", Value::table({{"idx", 0}}), [](Role&) {}},
+        {"StartBattle", Value::table({{"type", CombatType::Duplicate}, {"id", 10101}}),
+         [](Role& role) { role.player().setStamina(0); }},
+        {"StartBattle", Value::table({{"type", CombatType::Duplicate}, {"id", 10101}}),
+         [](Role& role) { role.player().lineupInfo().clear(); }},
+    };
+    for (const auto& each : cases) {
+        caller.edit(each.arrange);
+        caller.takePushes();
+        const Answer served = caller.ask(each.request, each.payload);
+        const Value before = caller.player().value();
+        const Answer refused = caller.refuse(each.request, each.payload, refusalOf(served));
+        EXPECT_EQ(refused.names, served.names) << each.request;
+        EXPECT_EQ(refused.payloads, served.payloads) << each.request;
+        EXPECT_EQ(caller.player().value(), before) << each.request;
+    }
+
+    // What the request would have done is not done.
+    caller.edit([](Role& role) { role.player().setDayTimeDine(1); });
+    const Value before = caller.player().value();
+    EXPECT_EQ(caller.refuse("CS_Eat", Value::table({{"type", 0}}), "Error").names,
+              std::vector<std::string>{"SC_EatRet"});
+    EXPECT_EQ(caller.player().value(), before);
+    EXPECT_TRUE(caller.ask("CS_Eat", Value::table({{"type", 0}})).says("Ok"));
+
+    // The logins, which the server serves itself: no one is signed in or out.
+    Caller stranger(game);
+    const Answer wrongLogin = stranger.signIn("ann", "guess");
+    EXPECT_EQ(stranger.refuse("Login", credentials("ann", "secret"), "LoginWrongPassword").payloads,
+              wrongLogin.payloads);
+    const Answer wrongReconnect = stranger.ask("CS_ReConnect", credentials("ann", "guess"));
+    EXPECT_THAT(wrongReconnect.names, ElementsAre("SC_ReConnectRet", "OpResult"));
+    EXPECT_EQ(stranger.refuse("CS_ReConnect", credentials("ann", "secret"), "LoginWrongPassword")
+                  .payloads,
+              wrongReconnect.payloads);
+    EXPECT_THAT(caller.takePushes().names, IsEmpty());
+    EXPECT_TRUE(caller.ask("CS_Eat", Value::table({{"type", 0}})).says("AlreadyClaimed"));
 }
 
 TEST_F(LocalServer, AReconnectBringsTheStaminaRegainedMeanwhile) {

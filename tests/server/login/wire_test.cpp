@@ -22,7 +22,9 @@
 namespace qz::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Writing MessagePack
 
@@ -300,6 +302,13 @@ public:
         return hear();
     }
 
+    /// Sends frames as they are, and reads all that came back.
+    Heard askRaw(const std::vector<std::string>& frames) {
+        for (const std::string& frame : frames)
+            mGame.receive(mId, frame);
+        return hear();
+    }
+
     int piecesSent = 0;
 
 private:
@@ -384,7 +393,9 @@ TEST_F(Wire, APeerOfThePageSignsInCreatesARoleAndFights) {
         EXPECT_TRUE(refused["OpResult"]["result"].is(code(refusal))) << name;
         EXPECT_TRUE(refused["OpResult"]["info"][1].is(limit)) << name;
     }
-    EXPECT_TRUE(createPlayer("小 安")["OpResult"]["result"].is(code("CheckNameFilter")));
+    const Heard filtered = createPlayer("小 安");
+    EXPECT_TRUE(filtered["OpResult"]["result"].is(code("CheckNameFilter")));
+    EXPECT_TRUE(filtered["OpResult"]["info"][1].is(0));
 
     const Heard created = createPlayer("线上");
     EXPECT_EQ(created.acknowledgements, 1);
@@ -409,8 +420,15 @@ TEST_F(Wire, APeerOfThePageSignsInCreatesARoleAndFights) {
     std::vector<std::pair<std::string, std::string>> guides{{uint(guide), boolean(true)}};
     for (int filler = 5000; filler < 5400; ++filler)
         guides.emplace_back(uint(filler), boolean(true));
-    EXPECT_EQ(peer.ask(envelope("CS_SaveNovice", map(guides))).acknowledgements, 1);
+    const std::string novice = envelope("CS_SaveNovice", map(guides));
+    EXPECT_EQ(peer.ask(novice).acknowledgements, 1);
     EXPECT_GT(peer.piecesSent, 0);
+    // A receiver takes it whole too; what it cannot decode gets no answer at all.
+    EXPECT_GT(novice.size(), 1024U);
+    EXPECT_EQ(peer.askRaw({novice}).acknowledgements, 1);
+    const Heard dropped = peer.askRaw({"Á", map({{str("id"), uint(7)}}).substr(0, 3)});
+    EXPECT_EQ(dropped.acknowledgements, 0);
+    EXPECT_THAT(dropped.names, IsEmpty());
     // Several pieces, for a chat line that doesn't compress; a line that long is refused.
     std::string noise;
     for (std::uint32_t seed = 1; noise.size() < 5000; seed = seed * 1103515245 + 12345)
@@ -420,6 +438,18 @@ TEST_F(Wire, APeerOfThePageSignsInCreatesARoleAndFights) {
     EXPECT_GE(peer.piecesSent - piecesBefore, 2);
     ASSERT_THAT(chat.names, ElementsAre("SC_ChatRet"));
     EXPECT_TRUE(chat["SC_ChatRet"]["result"].is(code("BadRequest")));
+    // Messages are answered as they become whole: a meal asked between the pieces comes first.
+    const std::string packedChat =
+        compress(envelope("CS_ChatWorld", map({{str("msg"), str(noise)}})));
+    const auto piece = [&](std::size_t start, bool last) {
+        return map(
+            {{str("finish"), boolean(last)},
+             {str("@split@"), str(packedChat.substr(start, last ? std::string::npos : 2048))}});
+    };
+    const Heard crossed = peer.askRaw(
+        {piece(0, false), envelope("CS_Eat", map({{str("type"), uint(0)}})), piece(2048, true)});
+    EXPECT_THAT(crossed.names, ElementsAre("UpdatePlrInfo", "SC_EatRet", "SC_ChatRet"));
+    EXPECT_EQ(crossed.acknowledgements, 2);
 
     const Heard battle =
         peer.ask(envelope("StartBattle", map({{str("id"), uint(10101)},
@@ -434,6 +464,13 @@ TEST_F(Wire, APeerOfThePageSignsInCreatesARoleAndFights) {
     // The state that the battle changed comes before the report.
     EXPECT_LT(battle.indexOf("UpdatePlrInfo"), battle.indexOf("SyncBattleReport"));
     EXPECT_TRUE(battle["UpdatePlrInfo"].has("stamina"));
+    // Stage ids are 1CCSS: the first chapter has four, and the third is not open yet.
+    for (const auto& [stage, refusal] : {std::pair(10105, "BadRequest"), {10301, "RaidLocked"}}) {
+        const Heard refused = peer.ask(
+            envelope("StartBattle", map({{str("id"), uint(stage)}, {str("type"), uint(1)}})));
+        ASSERT_THAT(refused.names, ElementsAre("SC_BattleRet")) << stage;
+        EXPECT_TRUE(refused["SC_BattleRet"]["result"].is(code(refusal))) << stage;
+    }
 
     const Heard left = peer.ask("\x81\xa2\x69\x64\xa9\x4c\x65\x61\x76\x65\x47\x61\x6d\x65");
     ASSERT_THAT(left.names, ElementsAre("LeaveGameRet"));
@@ -453,6 +490,22 @@ TEST_F(Wire, FullBagsComeInPiecesOfTheWholeLength) {
         "Login", map({{str("password"), str("secret")}, {str("userName"), str("veteran")}})));
     EXPECT_GE(signedIn.fullPieces, 2);
     EXPECT_EQ(signedIn["SyncItemInfo"][1].kind, Node::Kind::Map);
+    // Its titles are in the record; the arena's record comes once it has entered the arena.
+    EXPECT_EQ(signedIn["SyncPlrInfo"]["titleInfo"].kind, Node::Kind::Map);
+    const auto areaRecords = [](const Heard& heard) {
+        return std::vector(heard.names.begin() + heard.indexOf("SC_SyncHasItem") + 1,
+                           heard.names.end());
+    };
+    EXPECT_THAT(areaRecords(signedIn),
+                ElementsAre("QuestFriendsRet", "QuestFriendsQuestRet", "SC_SyncMailInfo",
+                            "SC_SycnSlaveInfo", "SC_SlaveFriendInfo"));
+    EXPECT_THAT(peer.ask(envelope("CS_EnterMatch")).names, Contains("SC_SyncMatchInfo"));
+    Peer again(game);
+    const Heard back = again.ask(envelope(
+        "Login", map({{str("password"), str("secret")}, {str("userName"), str("veteran")}})));
+    EXPECT_THAT(areaRecords(back),
+                ElementsAre("SC_SyncMatchInfo", "QuestFriendsRet", "QuestFriendsQuestRet",
+                            "SC_SyncMailInfo", "SC_SycnSlaveInfo", "SC_SlaveFriendInfo"));
 }
 
 } // namespace
