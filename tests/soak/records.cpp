@@ -1,5 +1,6 @@
 #include "soak/records.h"
 
+#include "base/time_mgr.h"
 #include "core/format.h"
 #include "rules/shop.h"
 #include "server/role.h"
@@ -35,9 +36,24 @@ void compare(const Value& client, const Value& server, const std::string& path,
             compare({}, value, path + "." + key.toString(), differences);
 }
 
-Value snapshot(const Value& player, const Value& bags, const Value& collection) {
+/// A purchase counts toward the day on which the client reads its reply, and the server counts it
+/// toward the day on which it made it: until the next login brings the server's count, a record
+/// that the client counted on a later day than the server is the server's.
+void takeCountsOfLaterDays(const PlayerView& client, const PlayerView& server) {
+    for (const auto& [id, limit] : client.shopLimits().entries())
+        if (const ShopLimitView made = server.shopLimits().at(id);
+            made && time_mgr::getDayByTime(limit.tm()) > time_mgr::getDayByTime(made.tm())) {
+            limit.setTimes(made.times());
+            limit.setTm(made.tm());
+        }
+}
+
+Value snapshot(const Value& player, const Value& bags, const Value& collection,
+               const Value& serverPlayer = {}) {
     const Value records =
         Value::table({{"player", player}, {"bags", bags}, {"collection", collection}}).clone();
+    if (!serverPlayer.isNil())
+        takeCountsOfLaterDays(PlayerView(records["player"]), PlayerView(serverPlayer));
     // Each side rolls the purchases of earlier days over in its own time.
     for (const ShopLimitView& limit : PlayerView(records["player"]).shopLimits().all()) {
         shop::countPurchase(limit, 0);
@@ -50,15 +66,19 @@ Value snapshot(const Value& player, const Value& bags, const Value& collection) 
 
 std::vector<std::string> differencesFromServer(driver::HeadlessClient& game) {
     Value server;
-    game.link().editRole([&server](server::Role& role) {
+    Value serverPlayer;
+    game.link().editRole([&server, &serverPlayer](server::Role& role) {
         role.sync();
+        serverPlayer =
+            Value::table({{PlayerView::kShopLimits, role.record()[PlayerView::kShopLimits]}})
+                .clone();
         server = snapshot(role.record(), role.bags().value(), role.collection().value());
     });
     game.step(0);
 
     std::vector<std::string> differences;
-    compare(snapshot(player().value(), bags().value(), collection().value()), server, "records",
-            differences);
+    compare(snapshot(player().value(), bags().value(), collection().value(), serverPlayer), server,
+            "records", differences);
     return differences;
 }
 
