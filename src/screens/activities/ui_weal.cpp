@@ -169,7 +169,7 @@ void CUiWeal::onBagInfo(const settings::WealBagRow& bag) {
     for (const auto& [id, count] : bag.goods)
         goods.push_back({id, count});
     gift_bag::show(gift_bag::withCurrencies(gift_bag::withoutEmpty(goods), bag.money, bag.rmb),
-                   global::giftFont.wealBag[bag.wealClass]);
+                   global::giftFont.wealBag[mCurState]);
 }
 
 } // namespace qz

@@ -1,5 +1,7 @@
 #include "engine/animation.h"
 #include "interface/layout_mgr.h"
+#include "interface/scene.h"
+#include "interface/ui_gift_bag.h"
 #include "interface/zorder.h"
 #include "rules/money_tree.h"
 #include "screens/activities/ui_active.h"
@@ -121,6 +123,32 @@ TEST_F(Activities, AGrantedWelfareBagThatTheTableLacksIsLoggedAndMarked) {
             expect log "welfare bag 9999"
             expect record player_infor.wealInfo.get.9999 > 0
             expect not visible gift_bag/enter)");
+}
+
+// A bag's popup is titled by the tab on show, so a grant that comes on the sign tab has no title.
+TEST_F(Activities, ABagsPopupTakesTheTitleOfTheTabOnShow) {
+    const auto titleGlyphs = [] {
+        for (engine::Node* child : scene::instance().children()) {
+            if (auto* popup = dynamic_cast<CUiGiftBag*>(child))
+                return popup->at("frame.name").childCount();
+        }
+        ADD_FAILURE() << "no reward popup";
+        return std::size_t{0};
+    };
+    const auto onlineBag = std::ranges::find_if(
+        settings::WealBag, [](const auto& entry) { return entry.second.wealClass == 1; });
+    ASSERT_NE(onlineBag, settings::WealBag.end());
+    play(kSignIn);
+    play("open weal");
+    auto& weal = layout_mgr::get<CUiWeal>();
+    weal.onBagInfo(onlineBag->second);
+    play("wait until visible gift_bag/enter");
+    EXPECT_EQ(titleGlyphs(), 0u);
+    play(R"(tap gift_bag/enter
+            tap weal/list_view[1]/image)");
+    weal.onBagInfo(onlineBag->second);
+    play("wait until visible gift_bag/enter");
+    EXPECT_EQ(titleGlyphs(), 4u);
 }
 
 TEST_F(Activities, AListeningHeroPlaysTheEffectOfItsQuality) {
