@@ -29,6 +29,8 @@ struct Sent {
     double at = 0;
     /// It has had its failing reply; the next one is another request's.
     bool refused = false;
+    /// A reply of its own has come.
+    bool replied = false;
     bool ofEndedGame = false;
 };
 
@@ -42,6 +44,10 @@ struct State {
     Waits kept;
     /// Each request sent and not yet acknowledged, oldest first.
     std::deque<Sent> unacknowledged;
+    /// Those taken as acknowledged before any reply of their own came while a lock of theirs
+    /// still held, oldest first: the acknowledgement may have been another's, doubled or early.
+    /// They take no answers, but keep the spinner and the box until their locks end.
+    std::deque<Sent> unanswered;
     /// Those that the poor-network box has been shown for, oldest first. They take named replies
     /// only.
     std::deque<Sent> overdue;
@@ -61,6 +67,13 @@ void fail(const Waits& waits) {
         if (wait->onFailure)
             trap(wait->onFailure);
     }
+}
+
+bool holds(const Waits& waits) {
+    return std::ranges::any_of(waits, [](const auto& entry) {
+        const std::shared_ptr<RequestLock::Wait> wait = entry.lock();
+        return wait && !wait->failed;
+    });
 }
 
 void append(Waits& to, Waits from) {
@@ -114,8 +127,9 @@ void RequestLock::failAll() {
     // The requests stay counted: their acknowledgements are still to come.
     for (Sent& request : state->unacknowledged)
         append(all, std::exchange(request.waits, {}));
-    for (Sent& request : state->overdue)
-        append(all, std::exchange(request.waits, {}));
+    for (std::deque<Sent>* requests : {&state->unanswered, &state->overdue})
+        for (Sent& request : *requests)
+            append(all, std::exchange(request.waits, {}));
     append(all, std::exchange(state->abandoned, {}));
     fail(all);
 }
@@ -141,21 +155,29 @@ void RequestLock::keptForgotten() {
 void RequestLock::linkClosed() {
     failAll();
     state->unacknowledged.clear();
+    state->unanswered.clear();
     state->overdue.clear();
 }
 
 std::optional<double> RequestLock::oldestUnacknowledged() {
-    if (state->unacknowledged.empty())
-        return std::nullopt;
-    return state->unacknowledged.front().at;
+    std::deque<Sent>& unanswered = state->unanswered;
+    std::erase_if(unanswered, [](const Sent& request) { return !holds(request.waits); });
+    std::optional<double> oldest;
+    if (!unanswered.empty())
+        oldest = unanswered.front().at;
+    if (!state->unacknowledged.empty())
+        oldest = std::min(oldest.value_or(state->unacknowledged.front().at),
+                          state->unacknowledged.front().at);
+    return oldest;
 }
 
 void RequestLock::overdue(double sentBy) {
-    std::deque<Sent>& out = state->unacknowledged;
-    while (!out.empty() && out.front().at <= sentBy) {
-        state->overdue.push_back(std::move(out.front()));
-        out.pop_front();
-    }
+    for (std::deque<Sent>* out : {&state->unanswered, &state->unacknowledged})
+        while (!out->empty() && out->front().at <= sentBy) {
+            state->overdue.push_back(std::move(out->front()));
+            out->pop_front();
+        }
+    std::ranges::stable_sort(state->overdue, {}, &Sent::at);
     while (state->overdue.size() > kOverdueKept) {
         append(state->abandoned, std::move(state->overdue.front().waits));
         state->overdue.pop_front();
@@ -165,8 +187,19 @@ void RequestLock::overdue(double sentBy) {
 void RequestLock::acknowledged() {
     if (state->unacknowledged.empty())
         return;
-    append(state->abandoned, std::move(state->unacknowledged.front().waits));
+    Sent& front = state->unacknowledged.front();
+    if (!front.replied && holds(front.waits))
+        state->unanswered.push_back(std::move(front));
+    else
+        append(state->abandoned, std::move(front.waits));
     state->unacknowledged.pop_front();
+}
+
+void RequestLock::replied(std::string_view reply) {
+    if (reply == "OpResult")
+        return;
+    if (Sent* request = outstanding(reply))
+        request->replied = true;
 }
 
 void RequestLock::refused(std::string_view reply) {
@@ -177,7 +210,7 @@ void RequestLock::refused(std::string_view reply) {
 }
 
 void RequestLock::gameEnded() {
-    for (std::deque<Sent>* requests : {&state->unacknowledged, &state->overdue})
+    for (std::deque<Sent>* requests : {&state->unacknowledged, &state->unanswered, &state->overdue})
         for (Sent& request : *requests)
             request.ofEndedGame = request.ofEndedGame || request.name != "Login";
 }

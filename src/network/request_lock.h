@@ -42,7 +42,9 @@ namespace qz {
 /// An acknowledgement lost on the way, or one too many, would shift every later bare refusal onto
 /// the wrong request. So a request that the poor-network box has been shown for is overdue: it
 /// takes no more answers by position, and the requests after it take them again. Its lock holds,
-/// and a failing named reply that comes late still finds it.
+/// and a failing named reply that comes late still finds it. A request acknowledged before any
+/// reply of its own came, while its lock still holds, keeps the spinner and the box, timed from
+/// when it went out, for the acknowledgement may have been another's; at the box it is overdue.
 class RequestLock {
 public:
     RequestLock() = default;
@@ -83,6 +85,8 @@ public:
 
     /// The acknowledgement of the oldest request not yet acknowledged.
     static void acknowledged();
+    /// A message `reply` has come: the oldest request out that it answers has had a reply.
+    static void replied(std::string_view reply);
     /// A message `reply` with a failing result: the request it answers has failed.
     static void refused(std::string_view reply = "OpResult");
     /// The player went back to the login: what is still out, but a sign-in, belongs to a game

@@ -50,6 +50,7 @@ void CNetClient::recvMsg(std::string_view msgId, const Value& msgData) {
         log::info("%s is dropped: it answers a request of a game that has ended", msgId);
         return;
     }
+    RequestLock::replied(msgId);
     if (isRefusal(msgData))
         RequestLock::refused(msgId);
     mMsgHandler.processMessage(msgId, msgData);

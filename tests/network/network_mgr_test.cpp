@@ -161,10 +161,12 @@ TEST_F(Link, TheOldestRequestNotYetAcknowledgedHasTheSpinnerAndTheBox) {
     mLock.engage();
     send("CS_ShopBuy", purchase(2));
     pass(0.5);
+    RequestLock::replied("SC_ShopBuyRet");
     acknowledged();
     EXPECT_FALSE(mSpinner);
     pass(0.71);
     EXPECT_TRUE(mSpinner) << "the second request waits on";
+    RequestLock::replied("SC_ShopBuyRet");
     acknowledged();
     pass(20);
     EXPECT_FALSE(mSpinner);
@@ -224,6 +226,50 @@ TEST_F(Link, AfterThePoorNetworkBoxALostAcknowledgementShiftsNoRefusal) {
     RequestLock::refused();
     EXPECT_TRUE(later.engaged()) << "the box was for it";
     EXPECT_FALSE(mLock.engaged());
+}
+
+TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal) {
+    connect();
+    pass(0);
+    // The doubled acknowledgement of the request before it is taken for its own. Then it is
+    // refused, a second request having gone out meanwhile, or it is never answered.
+    for (const bool refused : {true, false}) {
+        mShown.clear();
+        send("CS_SignDay");
+        acknowledged();
+        RequestLock early;
+        early.engage();
+        send("CS_ShopBuy", purchase(1));
+        acknowledged();
+        pass(1.21);
+        EXPECT_TRUE(mSpinner) << refused;
+        if (refused) {
+            mLock.engage();
+            send("CS_ShopBuy", purchase(2));
+            RequestLock::refused();
+            acknowledged();
+            EXPECT_FALSE(mLock.engaged()) << "before the box, the early one's refusal is its";
+            pass(1);
+        }
+        pass(8.81);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << refused;
+        EXPECT_TRUE(early.engaged()) << "its answer may still come";
+
+        for (int round = 0; round < 2; ++round) {
+            RequestLock later;
+            later.engage();
+            send("CS_ShopBuy", purchase(3));
+            RequestLock::refused();
+            acknowledged();
+            EXPECT_FALSE(later.engaged()) << refused << round;
+            EXPECT_TRUE(early.engaged()) << refused << round;
+        }
+        RequestLock::refused("SC_ShopBuyRet");
+        EXPECT_FALSE(early.engaged()) << "a named reply that comes late still finds it";
+        pass(20);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing more is out";
+        EXPECT_FALSE(mSpinner);
+    }
 }
 
 TEST_F(Link, ALockLongOverdueStillFailsWithTheLink) {
