@@ -198,8 +198,17 @@ void RequestLock::acknowledged() {
 void RequestLock::replied(std::string_view reply) {
     if (reply == "OpResult")
         return;
-    if (Sent* request = outstanding(reply))
-        request->replied = true;
+    Sent* request = outstanding(reply);
+    if (!request)
+        return;
+    request->replied = true;
+    // The server answers in order: once a sign-in is answered, what the game before it still had
+    // out will never be, and must neither take the new game's messages nor its acknowledgements.
+    if (request->name == "Login") {
+        for (std::deque<Sent>* requests :
+             {&state->unacknowledged, &state->unanswered, &state->overdue})
+            std::erase_if(*requests, [](const Sent& sent) { return sent.ofEndedGame; });
+    }
 }
 
 void RequestLock::refused(std::string_view reply) {

@@ -272,6 +272,18 @@ TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal
     }
 }
 
+TEST_F(Link, OnceASignInIsAnsweredNothingOfTheGameBeforeItIsStillOut) {
+    // A request of the game that ended never had its answers; the sign-in after it has.
+    RequestLock::requestSent("CS_MakeEquip");
+    RequestLock::gameEnded();
+    RequestLock::requestSent("Login");
+    EXPECT_TRUE(RequestLock::answersEndedGame("SC_MakeEquipRet"));
+    RequestLock::replied("LoginRet");
+    EXPECT_FALSE(RequestLock::answersEndedGame("SC_MakeEquipRet")) << "the new game's own";
+    RequestLock::acknowledged();
+    EXPECT_FALSE(RequestLock::oldestUnacknowledged()) << "the acknowledgement was the sign-in's";
+}
+
 TEST_F(Link, ALockLongOverdueStillFailsWithTheLink) {
     connect();
     pass(0);
