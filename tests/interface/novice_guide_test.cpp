@@ -6,6 +6,7 @@
 #include "interface/controls/guide_overlay.h"
 #include "interface/gift_bag.h"
 #include "interface/message.h"
+#include "interface/zorder.h"
 #include "network/framing.h"
 #include "network/network_mgr.h"
 #include "platform/profile.h"
@@ -71,10 +72,13 @@ protected:
             {"Panel": "btn1", "rect": [400, 600, 50, 40]},
             {"CheckBox": "tick", "style": "tick", "at": [100, 600]}]})");
         writeLayout("bar", R"({"Panel": "bar"})");
+        writeLayout("away", R"({"Panel": "away", "children": [
+            {"Panel": "back", "rect": [300, 700, 60, 40]}]})");
         initLayouts("home,test.Buttons,layouts/desk.json,,,TRUE,\n"
                     "main,test.Buttons,layouts/bar.json,,,,\n"
-                    "status,test.Buttons,layouts/bar.json,,,,\n",
-                    "home,,home,main,status\nresult,,,,\ncombat,,,,\n");
+                    "status,test.Buttons,layouts/bar.json,,,,\n"
+                    "away,test.Buttons,layouts/away.json,,,,\n",
+                    "home,,home,main,status\nresult,,,,\ncombat,,,,\naway,,away,,\n");
         layout_mgr::switchState("home");
         wait(0.3);
         openLink();
@@ -175,12 +179,32 @@ TEST_F(Guide, AStepWaitsWithItsRegionForATargetOutOfSight) {
     EXPECT_TRUE(novice_guide::isGuided(1));
 }
 
-TEST_F(Guide, AStepOnAScreenThatHasBeenLeftGivesWay) {
-    layout_mgr::switchState("result");
-    play("1,0,-1,,\n", "Touch", "1,home.left\n");
+TEST_F(Guide, AStepOnAScreenThatHasBeenLeftGivesWayAndComesBackWithItsScreen) {
+    const auto gaveWay = [&] { return mLog.count(core::LogLevel::Info, "gives way"); };
+    play("1,0,-1,打开界面,home\n2,0,-1,打开界面,away\n", "Touch", "1,home.left\n2,home.right\n");
     wait(kPause);
-    EXPECT_FALSE(novice_guide::running()) << "it would claim every touch that could go back";
-    EXPECT_FALSE(novice_guide::isGuided(1));
+    ASSERT_EQ(novice_guide::getGuidedId(), 1);
+
+    // A reply switches the state while the step is drawn: the very next touch is the player's.
+    layout_mgr::switchState("away");
+    tap("back");
+    EXPECT_THAT(record->taps, ElementsAre("back"));
+    EXPECT_TRUE(barsTakeTouches());
+    EXPECT_THAT(record->saves, IsEmpty());
+
+    // Guide 2 starts on this screen but points at the one left: it gives way once, not every frame.
+    wait(1);
+    EXPECT_EQ(gaveWay(), 2);
+    EXPECT_FALSE(novice_guide::running());
+
+    layout_mgr::switchState("home");
+    wait(kPause);
+    EXPECT_EQ(novice_guide::getGuidedId(), 1) << "stopped, not barred";
+    tap("left");
+    EXPECT_TRUE(novice_guide::isGuided(1));
+    layout_mgr::switchState("away");
+    wait(kPause);
+    EXPECT_EQ(gaveWay(), 3) << "offered again once its screen had gone";
 }
 
 TEST_F(Guide, StepsWaitForTheirDelayAndForATap) {
@@ -343,17 +367,36 @@ TEST_F(Guide, AListUnderTheLitLayerIsNotFilled) {
     EXPECT_THAT(filled, ElementsAre(0, 1)) << "refused rows are asked for again";
 }
 
-TEST_F(Guide, OnlyPopupsOverTheGuidesLayerCanBeClosed) {
+TEST_F(Guide, OnlyPopupsOverTheGuidesLayerOrOverItsTargetCanBeClosed) {
+    writeLayout("note", R"({"Panel": "note", "children": [
+        {"Panel": "aside", "rect": [300, 700, 60, 40]}]})");
     play("1,0,-1,,\n", "Touch", "1,home.left\n");
     message::show("", "甲", "ok");
-    gift_bag::show({}, global::giftFont.mailGift[1]);
-    for (const char* button : {"btn2", "close"}) {
+    scene::instance().add<Buttons>("layouts/note.json").setZOrder(zorder::NoviceGuide);
+    for (const char* button : {"btn2", "aside"}) {
         wait(kPause);
         tap(button);
     }
-    EXPECT_EQ(all_message_box::getAllMessage().size(), 1u)
-        << "the reward popup, on the guide's own layer, stays";
-    EXPECT_TRUE(novice_guide::running());
+    EXPECT_THAT(record->taps, IsEmpty()) << "the guide's own layer, clear of its target";
+    EXPECT_TRUE(all_message_box::getAllMessage().empty());
+}
+
+TEST_F(Guide, ARewardPopupOverTheLitTargetCanBeClosedWheneverItOpened) {
+    for (const bool beforeTheFirstStep : {true, false}) {
+        layout_mgr::switchState("away");
+        play("1,0,-1,打开界面,home\n", "Touch", "1,home.left\n");
+        layout_mgr::switchState("home");
+        ASSERT_TRUE(novice_guide::running());
+        if (!beforeTheFirstStep)
+            wait(kPause);
+        gift_bag::show({}, global::giftFont.mailGift[1]);
+        wait(kPause);
+        tap("close");
+        EXPECT_TRUE(all_message_box::getAllMessage().empty()) << beforeTheFirstStep;
+        tap("left");
+        EXPECT_TRUE(novice_guide::isGuided(1)) << beforeTheFirstStep;
+        logIn(Value::table());
+    }
 }
 
 TEST_F(Guide, OnlyAShakeStepLetsAShakeThrough) {

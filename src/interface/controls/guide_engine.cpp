@@ -53,6 +53,7 @@ bool CNoviceGuide::isGuided(int id) const {
 }
 
 void CNoviceGuide::checkGuides() {
+    giveWayIfStranded();
     if (mRun.guide || isInBattle() || !player().novice())
         return;
     initialize();
@@ -72,17 +73,21 @@ void CNoviceGuide::initialize() {
 
 std::optional<int> CNoviceGuide::findDueGuide() {
     const Situation situation{mRun.triggers, getStorageDb(), layout_mgr::state(), player().lv()};
+    std::optional<int> found;
     for (const auto& row : settings::NoviceGuide) {
         const int id = row.first;
-        if (mBroken.contains(id))
+        // Past the one found, only the guides that gave way are looked at, to free them.
+        if (mBroken.contains(id) || (found && !mGaveWay.contains(id)))
             continue;
         bool due = false;
         if (!trap([&] { due = checkCondition(row.second, situation); }))
             mBroken.insert(id);
-        if (due)
-            return id;
+        if (!due)
+            mGaveWay.erase(id);
+        else if (!found && !mGaveWay.contains(id))
+            found = id;
     }
-    return std::nullopt;
+    return found;
 }
 
 void CNoviceGuide::startGuide(int id) {
@@ -108,6 +113,7 @@ void CNoviceGuide::runStep() {
 
     const Step& step = (*steps)[static_cast<std::size_t>(mRun.step - 1)];
     mRun.lastTime = platform::clock::getms();
+    mRun.touchPath.clear();
     mRun.delay = step.delay > 0;
     mBuzy = step.buzy;
     mOverlay->removeAnimation();
@@ -130,6 +136,9 @@ void CNoviceGuide::draw(const Step& step) {
         abandon();
         return;
     }
+    giveWayIfStranded();
+    if (!mRun.guide)
+        return;
     mOverlay->addAnimation(step);
     doGuideContent(step);
     if (!step.wait && !step.shake && mRun.region.empty())
@@ -152,15 +161,11 @@ bool CNoviceGuide::drawRegions(const Step& step) {
     const auto touchUp = resolveRegion(step.touchup);
     if (!highlight || !touch || !touchUp)
         return false;
-    // A control on a screen that has been left can't come back into sight: the step claims every
-    // touch that could go back to it. One merely hidden on the screen shown is waited for.
-    if (touch->widget && !isShown(step.touch)) {
-        log::info("The guide gives way, since the screen of %s has been left", step.touch);
-        return false;
-    }
 
     mRun.region = *touch;
     mRun.regionUp = *touchUp;
+    if (touch->widget)
+        mRun.touchPath = step.touch;
     if (!highlight->empty())
         mOverlay->addHighlight(highlight->area);
     mOverlay->drawBackground(highlight->empty() ? touch->area : highlight->area);
@@ -207,7 +212,17 @@ bool CNoviceGuide::runNextStepAtOnce() {
     return runNextStep();
 }
 
-void CNoviceGuide::endGuide() {
+void CNoviceGuide::giveWayIfStranded() {
+    // A control on a screen that has been left can't come back into sight: the step would claim
+    // every touch that could go back to it, whether the player or a reply left the screen. One
+    // merely hidden on the screen shown is waited for.
+    if (!mRun.guide || mRun.touchPath.empty() || isShown(mRun.touchPath))
+        return;
+    log::info("The guide gives way, since the screen of %s has been left", mRun.touchPath);
+    giveWay();
+}
+
+void CNoviceGuide::endGuide(bool mayBeDone) {
     // Cleared first, since sending can fail and stop the guide again.
     const Run ended = std::exchange(mRun, {});
     endRegistrations();
@@ -220,16 +235,26 @@ void CNoviceGuide::endGuide() {
     const auto* steps = settings::NoviceGuideStep.find(id);
     if (!steps)
         log::error("引导表里没有步骤为%d的引导，请策划检查！", id);
-    else if (ended.step >= std::ssize(*steps) && !mBroken.contains(id))
+    else if (mayBeDone && ended.step >= std::ssize(*steps))
         setGuided(id);
     printOnDesktop("结束引导~~~");
 }
 
-/// Frees the player from a guide that cannot go on, without marking it as done.
+/// Frees the player from a guide that cannot go on, without marking it as done. It starts again
+/// from its first step when its conditions next hold.
+void CNoviceGuide::giveWay() {
+    if (mRun.guide)
+        mGaveWay.insert(*mRun.guide);
+    mBuzy = false;
+    endGuide(false);
+    setBarsTouchEnabled(true);
+}
+
+/// Gives way for the rest of the run: the guide's data is at fault.
 void CNoviceGuide::abandon() {
     if (mRun.guide)
         mBroken.insert(*mRun.guide);
-    stop();
+    giveWay();
 }
 
 void CNoviceGuide::setGuided(int id) {
@@ -247,6 +272,7 @@ void CNoviceGuide::stop() {
 void CNoviceGuide::reset() {
     stop();
     mBroken.clear();
+    mGaveWay.clear();
     data_mgr::cleanup(kProgressRecord);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "base/holder.h"
 #include "interface/controls/guide_conditions.h"
@@ -42,6 +43,8 @@ private:
         bool waitClickUp = false; ///< for the release of a press inside `region`
         Region region;
         Region regionUp;
+        /// The control path of the drawn step's touch region, while that step is drawn.
+        std::string touchPath;
         /// When the step started, on the millisecond clock; none when the pause doesn't apply.
         std::optional<std::int64_t> lastTime;
         Triggers triggers;
@@ -57,7 +60,11 @@ private:
     /// False when it is refused: too soon after the step started, or without a link.
     bool runNextStep();
     bool runNextStepAtOnce();
-    void endGuide();
+    /// `mayBeDone`: a guide that ends on its last step counts as done.
+    void endGuide(bool mayBeDone = true);
+    void giveWay();
+    /// Gives way when the drawn step's control lies on a screen that has been left.
+    void giveWayIfStranded();
     void abandon();
     void setGuided(int id);
 
@@ -65,14 +72,18 @@ private:
     void onTouchEnded();
     bool passes(WidgetEvent event, Widget& control);
     bool liesAboveOverlay(const Widget& control) const;
+    bool liesOnPopupOverTarget(const Widget& control) const;
     bool passesPush(const Widget& control) const;
     std::optional<bool> passesDrop(const Widget& control);
     std::optional<bool> passesTap(const Widget& control);
 
     Run mRun;
     bool mBuzy = false;
-    /// Guides that could not go on. They are not offered again.
+    /// Guides whose data names what doesn't exist. They are not offered again.
     std::set<int> mBroken;
+    /// Guides that gave way. Each is offered again once its conditions have failed to hold, so
+    /// that one giving way on the screen that starts it doesn't start again at every frame.
+    std::set<int> mGaveWay;
     engine::Handle<GuideOverlay> mOverlay;
 };
 

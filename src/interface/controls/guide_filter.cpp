@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/widgets/input_router.h"
 #include "interface/controls/guide_engine.h"
 #include "interface/zorder.h"
 
@@ -29,6 +30,7 @@ bool hasNumberedButtonName(const Widget& control) {
 } // namespace
 
 bool CNoviceGuide::onTouchBegan(engine::Vec2 point) {
+    giveWayIfStranded();
     if (!mRun.guide || !mOverlay->isVisible())
         return false;
     if (mRun.wait)
@@ -49,13 +51,14 @@ void CNoviceGuide::onTouchEnded() {
 bool CNoviceGuide::onControlEvent(WidgetEvent event, Widget& control) {
     if (isInBattle())
         return false;
+    giveWayIfStranded();
     if (mRun.guide)
         return !passes(event, control);
     return mBuzy && !hasNumberedButtonName(control);
 }
 
 bool CNoviceGuide::passes(WidgetEvent event, Widget& control) {
-    if (liesAboveOverlay(control))
+    if (liesAboveOverlay(control) || liesOnPopupOverTarget(control))
         return true;
     if (mRun.waitShake || mRun.delay)
         return false;
@@ -88,6 +91,34 @@ bool CNoviceGuide::liesAboveOverlay(const Widget& control) const {
             return true;
     }
     return false;
+}
+
+namespace {
+
+/// The child of the root scene that holds the node.
+const engine::Node* layerOf(const engine::Node& node) {
+    const engine::Node* layer = &node;
+    while (layer->parent() && layer->parent()->parent())
+        layer = layer->parent();
+    return layer->parent() ? layer : nullptr;
+}
+
+} // namespace
+
+/// A popup on the guide's own layer (the reward popup) that takes the touches meant for the step's
+/// target, or every touch of a step that waits for a tap anywhere: closing it is the only way on.
+bool CNoviceGuide::liesOnPopupOverTarget(const Widget& control) const {
+    const engine::Node* popup = layerOf(control);
+    if (!popup || popup == mOverlay.get() || mOverlay->isDialogue(*popup) || !popup->isVisible())
+        return false;
+    const auto layers = mOverlay->parent()->children();
+    const auto overlay = std::find(layers.begin(), layers.end(), mOverlay.get());
+    if (std::find(overlay, layers.end(), popup) == layers.end())
+        return false;
+    const engine::Rect target =
+        mRun.region.empty() ? engine::Rect{{}, engine::kDesignSize} : mRun.region.area;
+    const Widget* reached = engine::controlAt(*mOverlay->parent(), target.centre());
+    return reached && layerOf(*reached) == popup;
 }
 
 bool CNoviceGuide::passesPush(const Widget& control) const {
@@ -124,6 +155,7 @@ std::optional<bool> CNoviceGuide::passesTap(const Widget& control) {
 }
 
 bool CNoviceGuide::shaked() {
+    giveWayIfStranded();
     const bool expected = mRun.guide ? mRun.waitShake : !mBuzy;
     if (!expected || mRun.delay || mRun.waitClickUp || mRun.wait)
         return false;

@@ -28,6 +28,7 @@ public:
     /// Shows the dialogue screen with the one bubble of `side` ("左" or "右") at height `y`.
     void say(const std::string& side, const std::string& content, double y);
     void setDialogueVisible(bool visible);
+    bool isDialogue(const engine::Node& node) const { return mDialogue.get() == &node; }
 
     /// Takes away everything that a guide has shown.
     void clear();
