@@ -70,7 +70,8 @@ protected:
             {"Panel": "left", "rect": [100, 200, 50, 40]},
             {"Panel": "right", "rect": [400, 200, 50, 40]},
             {"Panel": "btn1", "rect": [400, 600, 50, 40]},
-            {"CheckBox": "tick", "style": "tick", "at": [100, 600]}]})");
+            {"CheckBox": "tick", "style": "tick", "at": [100, 600]},
+            {"Panel": "sheet", "rect": [80, 180, 300, 100], "visible": false}]})");
         writeLayout("bar", R"({"Panel": "bar"})");
         writeLayout("away", R"({"Panel": "away", "children": [
             {"Panel": "back", "rect": [300, 700, 60, 40]}]})");
@@ -397,6 +398,20 @@ TEST_F(Guide, ARewardPopupOverTheLitTargetCanBeClosedWheneverItOpened) {
         EXPECT_TRUE(novice_guide::isGuided(1)) << beforeTheFirstStep;
         logIn(Value::table());
     }
+}
+
+TEST_F(Guide, APanelOfItsOwnScreenOverTheLitTargetCanBeClosed) {
+    play("1,0,-1,,\n", "Touch", "1,home.left\n");
+    wait(kPause);
+    tap("btn1");
+    EXPECT_THAT(record->taps, IsEmpty()) << "clear of the target, the layer takes the touch";
+    auto& sheet = static_cast<Widget&>(*layout_mgr::get("home")->root().childByName("sheet"));
+    sheet.setVisible(true);
+    tap("sheet");
+    EXPECT_THAT(record->taps, ElementsAre("sheet")) << "what covers the target takes touches";
+    sheet.setVisible(false);
+    tap("left");
+    EXPECT_TRUE(novice_guide::isGuided(1));
 }
 
 TEST_F(Guide, OnlyAShakeStepLetsAShakeThrough) {

@@ -73,6 +73,7 @@ private:
     bool passes(WidgetEvent event, Widget& control);
     bool liesAboveOverlay(const Widget& control) const;
     bool liesOnPopupOverTarget(const Widget& control) const;
+    const engine::Node* coverOfTarget() const;
     bool passesPush(const Widget& control) const;
     std::optional<bool> passesDrop(const Widget& control);
     std::optional<bool> passesTap(const Widget& control);

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/strings.h"
 #include "engine/widgets/input_router.h"
 #include "interface/controls/guide_engine.h"
+#include "interface/layout_mgr.h"
 #include "interface/zorder.h"
 
 namespace qz::novice_guide {
@@ -37,8 +39,10 @@ bool CNoviceGuide::onTouchBegan(engine::Vec2 point) {
         return true;
     if (mRun.region.empty())
         return false;
-    if (!mRun.region.contains(point))
-        return true;
+    if (!mRun.region.contains(point)) {
+        const engine::Node* cover = coverOfTarget();
+        return !cover || !cover->worldBounds().contains(point);
+    }
     mRun.waitClickUp = true;
     return false;
 }
@@ -103,11 +107,50 @@ const engine::Node* layerOf(const engine::Node& node) {
     return layer->parent() ? layer : nullptr;
 }
 
+bool isWithin(const engine::Node& node, const engine::Node& ancestor) {
+    for (const engine::Node* at = &node; at; at = at->parent()) {
+        if (at == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// The control that a path names, if its screen is built and it is there now. Nothing is logged.
+const engine::Node* controlNamed(const std::string& path) {
+    const auto names = core::split(path, ".");
+    const CWidget* screen = layout_mgr::loaded(names.front());
+    if (!screen)
+        return nullptr;
+    const engine::Node* control = &screen->root();
+    for (std::size_t i = 1; control && i < names.size(); ++i)
+        control = i == 1 ? screen->getWidgetByName(names[i]) : control->childByName(names[i]);
+    return control;
+}
+
 } // namespace
+
+/// What covers the step's target on its own screen (a detail panel, an inner popup): the branch of
+/// that screen that a touch at the target's centre reaches in its place. Closing it is the only
+/// way back to the target, so its touches pass.
+const engine::Node* CNoviceGuide::coverOfTarget() const {
+    const engine::Node* target = mRun.touchPath.empty() ? nullptr : controlNamed(mRun.touchPath);
+    const engine::Node* screen = target ? layerOf(*target) : nullptr;
+    if (!screen || !screen->isVisible())
+        return nullptr;
+    const engine::Node* cover = engine::controlAt(*screen, target->worldBounds().centre());
+    if (!cover || isWithin(*cover, *target) || isWithin(*target, *cover))
+        return nullptr;
+    while (cover->parent() != screen && !isWithin(*target, *cover->parent()))
+        cover = cover->parent();
+    return cover;
+}
 
 /// A popup on the guide's own layer (the reward popup) that takes the touches meant for the step's
 /// target, or every touch of a step that waits for a tap anywhere: closing it is the only way on.
+/// Or a part of the target's own screen that covers it.
 bool CNoviceGuide::liesOnPopupOverTarget(const Widget& control) const {
+    if (const engine::Node* cover = coverOfTarget(); cover && isWithin(control, *cover))
+        return true;
     const engine::Node* popup = layerOf(control);
     if (!popup || popup == mOverlay.get() || mOverlay->isDialogue(*popup) || !popup->isVisible())
         return false;
