@@ -1,5 +1,7 @@
 #include "rules/shop.h"
 
+#include <algorithm>
+
 #include "base/time_mgr.h"
 #include "platform/clock.h"
 
@@ -36,11 +38,33 @@ bool Offer::canPay(std::int64_t price) const {
     return price >= 0 ? price <= mBuyer.rmb() : -price <= mBuyer.money();
 }
 
-int Offer::mostAffordable() const {
-    int count = 1;
-    while (count < cap() && canPay(total(count + 1)))
-        ++count;
-    return count;
+std::int64_t Offer::unitPrice(int purchase) const {
+    if (isLimited())
+        if (const auto price = mRow.rmb.find(purchase); price != mRow.rmb.end())
+            return price->second;
+    return mRow.price == 0 ? mRow.sale : mRow.price;
+}
+
+int Offer::mostAffordableFrom(int count) const {
+    // The total is carried along, one unit's price at a time.
+    for (std::int64_t sum = total(count);; sum += unitPrice(mBought + count)) {
+        if (sum != 0) {
+            if (!canPay(sum)) {
+                --count;
+                break;
+            }
+            ++count;
+        } else if (unitPrice(mBought + count) == 0) {
+            // Nothing counted costs anything, so the count can go as far as the cap.
+            count = cap();
+            break;
+        }
+        if (count > cap()) {
+            count = cap();
+            break;
+        }
+    }
+    return std::max(count, 1);
 }
 
 } // namespace qz::shop

@@ -31,10 +31,15 @@ public:
     /// The price of the next `count` units.
     std::int64_t total(int count) const;
     bool canPay(std::int64_t price) const;
-    /// The largest count within the cap that the buyer can pay for; at least 1.
-    int mostAffordable() const;
+    /// The count that the quantity box's "max" gives from `count`: the largest count within the
+    /// cap that the buyer can pay for when `count` is affordable, and one below `count` when it is
+    /// not; at least 1.
+    int mostAffordableFrom(int count) const;
 
 private:
+    /// The price of the day's purchase number `purchase`.
+    std::int64_t unitPrice(int purchase) const;
+
     const settings::ShopGiftRow& mRow;
     PlayerView mBuyer;
     int mBought = 0;

@@ -26,9 +26,9 @@ void showMark(Widget& icon, const IconMark& mark, bool shown, int z) {
 
 } // namespace
 
-void drawVitals(Widget& header) {
+void drawVitals(Widget& header, const char* level) {
     const PlayerView me = player();
-    header.at("lv_count").setNumber(me.lv());
+    header.at(level).setNumber(me.lv());
     header.at("energy_count").setText(format("%d/%d", me.energy(), me.maxEnergy()));
     header.at("stamina_count").setText(format("%d/%d", me.stamina(), me.maxStamina()));
 }

@@ -8,7 +8,8 @@ namespace qz::activity_header {
 inline constexpr const char* kIconLayout = "layouts/active_node.json";
 inline constexpr double kIconSpacing = 6;
 
-void drawVitals(Widget& header);
+/// `level` is the name of the header's label of the level.
+void drawVitals(Widget& header, const char* level);
 /// An icon of the strip glows, in the layer `glowZ`, while it holds something to take, and is
 /// ringed while it is chosen.
 void drawMarks(Widget& icon, bool glows, bool chosen, int glowZ);

@@ -1,6 +1,7 @@
 #include "screens/activities/mini_game.h"
 
 #include "base/tick_mgr.h"
+#include "consts/eopr.h"
 #include "core/format.h"
 #include "engine/action.h"
 #include "interface/layout_mgr.h"
@@ -21,6 +22,8 @@ constexpr double kReturnDelay = 0.35;
 constexpr double kStarSeconds = 0.4;
 constexpr double kStarStartScale = 2;
 constexpr int kStarCount = 3;
+/// The heading of a reward that the server refused: the stars were earned, the reward was not.
+constexpr const char* kRefusedHeading = "领取失败";
 
 void returnToWormHole() {
     openActivity(ActiveType::WormHole);
@@ -45,7 +48,7 @@ void CUiMiniGame::Countdown::draw(Widget& seconds, Widget& frames) const {
 
 CUiMiniGame::CUiMiniGame(const std::string& layout, WormholesType type, std::string failureText)
     : CWidget(layout), mType(type), mFailureText(std::move(failureText)),
-      mPrizePanel(at("prize_panel")) {}
+      mPrizePanel(at("prize_panel")), mWonHeading(at("prize_panel").at("title").text()) {}
 
 void CUiMiniGame::enter(const std::string&, const std::string&) {
     tick_mgr::unregister(this);
@@ -86,12 +89,14 @@ void CUiMiniGame::sendBack(const std::string& text) {
 
 /// A refused claim opens the panel too, after its code, with the stars that the game earned.
 void CUiMiniGame::onWormholesEndRet(const Value& msgData) {
-    tick_mgr::after(kPrizeDelay, this, &CUiMiniGame::onPrize, msgData["prize"]);
+    tick_mgr::after(kPrizeDelay, this, &CUiMiniGame::onPrize, msgData);
 }
 
-void CUiMiniGame::onPrize(const Value& prize) {
+void CUiMiniGame::onPrize(const Value& msgData) {
     clearField();
-    mPrizePanel.open(PrizeView(prize));
+    const bool granted = msgData["result"] == Value(eopr::Ok);
+    at("prize_panel").at("title").setText(granted ? mWonHeading : kRefusedHeading);
+    mPrizePanel.open(PrizeView(msgData["prize"]));
     onStar();
     tick_mgr::after(kPrizeSeconds, this, &CUiMiniGame::onClosePrize);
 }

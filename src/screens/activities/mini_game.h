@@ -59,7 +59,7 @@ protected:
 
 private:
     void onPromtFailure();
-    void onPrize(const Value& prize);
+    void onPrize(const Value& msgData);
     void onStar();
     void onPlayStarSound();
     void onClosePrize();
@@ -68,6 +68,8 @@ private:
     WormholesType mType;
     std::string mFailureText;
     PrizePanel mPrizePanel;
+    /// The layout's heading of the panel, for a reward that the server granted.
+    std::string mWonHeading;
     WormholesAssess mResult = WormholesAssess::Zero;
 };
 

@@ -120,7 +120,7 @@ void CUiActive::updataActive() {
 }
 
 void CUiActive::onPlayerInfor() {
-    activity_header::drawVitals(at("header"));
+    activity_header::drawVitals(at("header"), "lv_count");
     mNodeActive = {canShakeMoneyTree(), CUiDineTogether::getCanEat(), false, canCrossWormHole(),
                    canLootSlave()};
 }

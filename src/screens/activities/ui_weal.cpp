@@ -110,7 +110,7 @@ void CUiWeal::refresh(bool isRefresh) {
 }
 
 void CUiWeal::onPlayerInfor() {
-    activity_header::drawVitals(at("header"));
+    activity_header::drawVitals(at("header"), "lv");
 }
 
 void CUiWeal::drawTab(Widget& slot, int index) {

@@ -128,7 +128,7 @@ void CUiShopGoods::onImportSum(const std::string& text) {
 }
 
 void CUiShopGoods::onMax() {
-    setSum(shop::Offer(*mGoodInfo).mostAffordable());
+    setSum(shop::Offer(*mGoodInfo).mostAffordableFrom(mSum));
 }
 
 void CUiShopGoods::onMin() {

@@ -19,25 +19,32 @@ TEST_F(StoreRules, PricesRiseWithTheDaysPurchases) {
     const shop::Offer today(row, buyer);
     EXPECT_EQ(today.total(1), 20);
     EXPECT_EQ(today.total(3), 110);
-    EXPECT_EQ(today.mostAffordable(), 2);
+    EXPECT_EQ(today.mostAffordableFrom(1), 2);
+    // From a count that is too dear the search ends one below it, also where that is too dear.
+    EXPECT_EQ(today.mostAffordableFrom(3), 2);
+    EXPECT_EQ(today.mostAffordableFrom(4), 3);
 
     clock.advance(86400);
     EXPECT_EQ(shop::Offer(row, buyer).total(1), 10);
     EXPECT_EQ(shop::Offer(row, buyer).cap(), 5);
 }
 
-TEST_F(StoreRules, TheLargestCountIsAffordableAndWithinTheCap) {
+// From an affordable count "max" reaches the largest within the cap; from one that is too dear it
+// goes one below.
+TEST_F(StoreRules, MaxSearchesFromTheCountInTheBox) {
     const PlayerView buyer(Value::table());
     buyer.setRmb(100);
     buyer.setMoney(1000);
     const struct {
-        int price, limit, most;
-    } cases[] = {{30, 0, 3}, {30, 2, 2}, {101, 0, 1}, {-500, 0, 2}, {0, 0, 99}, {1, 0, 99}};
-    for (const auto& [price, limit, most] : cases) {
+        int price, limit, from, most;
+    } cases[] = {{30, 0, 1, 3},   {30, 0, 2, 3},  {30, 0, 3, 3},  {30, 0, 5, 4},
+                 {30, 2, 1, 2},   {101, 0, 1, 1}, {101, 0, 3, 2}, {-500, 0, 1, 2},
+                 {-500, 0, 4, 3}, {0, 0, 1, 99},  {0, 0, 7, 99},  {1, 0, 1, 99}};
+    for (const auto& [price, limit, from, most] : cases) {
         settings::ShopGiftRow row;
         row.price = price;
         row.limit = limit;
-        EXPECT_EQ(shop::Offer(row, buyer).mostAffordable(), most) << price;
+        EXPECT_EQ(shop::Offer(row, buyer).mostAffordableFrom(from), most) << price << " " << from;
     }
 }
 
