@@ -65,8 +65,16 @@ TEST(Version, ParsesComparesAndSteps) {
     EXPECT_EQ(CVersion::parse("v7 is 18.0.99\n").nextVersion().toString(), "18.1.0");
     EXPECT_EQ(CVersion::parse("18.3.5").nextVersion(true).toString(), "19.0.0");
     EXPECT_LT(CVersion::parse("18.2.9"), CVersion::parse("18.10.0"));
-    for (const char* text : {"", "18.1", "1.2.99999999999"})
+    for (const char* text : {"", "18.1", "1.2.99999999999", "1234", "x.1.2"})
         EXPECT_EQ(CVersion::parse(text), CVersion{}) << text;
+    // Each number takes as many digits as leave a match for the rest.
+    for (const auto& [text, version] : {std::pair("12345", "1.3.5"),
+                                        {"1.2345", "1.23.5"},
+                                        {"v 18.0.99-b7", "18.0.99"},
+                                        {"a12.3x45", "12.3.45"},
+                                        {"18\n0\n2", "18.0.2"},
+                                        {"7.7 18.1.1", "7.7.18"}})
+        EXPECT_EQ(CVersion::parse(text).toString(), version) << text;
     EXPECT_EQ(algo::version2String(algo::string2Version("18.2.300")), "18.2.300");
 }
 
