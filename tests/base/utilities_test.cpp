@@ -8,6 +8,7 @@
 #include "base/util.h"
 #include "base/version.h"
 #include "core/format.h"
+#include "platform/files.h"
 #include "support/log_capture.h"
 #include "support/print_value.h"
 #include "support/temp_dir.h"
@@ -16,6 +17,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -291,6 +293,19 @@ TEST(Dumper, WhatItWritesReadsBack) {
     EXPECT_EQ(ScriptReader(dumper::dump(data)).readChunk(), data) << dumper::dump(data);
 }
 
+TEST(Dumper, WritesAFileAnewButMakesNoFolder) {
+    const test::LogCapture log;
+    const test::TempDir folder;
+    const Value data = Value::table({{"a", 1}});
+    ASSERT_TRUE(platform::files::writeFile(folder / "dump.lua", "an older and longer text"));
+    EXPECT_TRUE(dumper::dump(data, folder / "dump.lua"));
+    EXPECT_EQ(platform::files::readFile(folder / "dump.lua"), dumper::dump(data));
+
+    EXPECT_FALSE(dumper::dump(data, folder / "missing/dump.lua"));
+    EXPECT_EQ(log.errors("Can't create file: " + folder / "missing/dump.lua"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
 TEST(Streams, TextsCountFromOneAndFilesFromZero) {
     stream::CStringStream text("abcdef");
     text.write("XY");
@@ -310,6 +325,19 @@ TEST(Streams, TextsCountFromOneAndFilesFromZero) {
     EXPECT_EQ(file.seek(4, "set"), 4);
     EXPECT_EQ(file.read(9), "ef");
     EXPECT_THROW(file.write("x"), Error);
+
+    // A closed stream can do nothing, not even say what it could do.
+    file.close();
+    text.close();
+    for (const stream::CStream* closed :
+         std::initializer_list<const stream::CStream*>{&file, &text}) {
+        EXPECT_THROW(closed->canRead(), Error);
+        EXPECT_THROW(closed->canWrite(), Error);
+    }
+    EXPECT_THAT([&] { file.read(1); },
+                testing::ThrowsMessage<Error>("Do not read a invalid or write-only stream"));
+    EXPECT_THAT([&] { text.write("x"); },
+                testing::ThrowsMessage<Error>("Do not write a invalid or read-only stream"));
 }
 
 TEST(SmallHelpers, CountAndFold) {
