@@ -71,15 +71,16 @@ void CUiInheritChooseHero::drawConfirmButton() {
 }
 
 void CUiInheritChooseHero::onChoose(int index, bool checked) {
+    // Only a box that becomes selected chooses: the chosen row's box takes touches again once the
+    // row is drawn anew, and a tap that clears it changes nothing.
     if (!checked)
         return;
-    if (mChoose && *mChoose != index)
-        if (Widget* earlier = mListView.slotShowing(*mChoose)) {
-            drawChoice(*earlier, false);
-            earlier->at("choose").setTouchEnabled(true);
-        }
     if (mChoose == index)
         return;
+    if (Widget* earlier = mChoose ? mListView.slotShowing(*mChoose) : nullptr) {
+        drawChoice(*earlier, false);
+        earlier->at("choose").setTouchEnabled(true);
+    }
     if (Widget* row = mListView.slotShowing(index)) {
         drawChoice(*row, true);
         row->at("choose").setTouchEnabled(false);
