@@ -3,10 +3,10 @@
 #include "base/i18n.h"
 #include "base/log.h"
 #include "core/strings.h"
-#include "platform/files.h"
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
 
 namespace qz::dumper {
@@ -100,7 +100,9 @@ std::string dump(const Value& object) {
 }
 
 bool dump(const Value& object, const std::string& fileName) {
-    if (platform::files::writeFile(fileName, dump(object)))
+    // Into the folder that the name gives, which is not made when it is missing.
+    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+    if (file && file << dump(object) && file.flush())
         return true;
     log::error("%s", i18n::tr("Can't create file: %s", fileName));
     return false;

@@ -48,10 +48,12 @@ bool CFileStream::open(const std::string& fileName, const std::string& mode) {
 }
 
 bool CFileStream::canRead() const {
+    requireOpen();
     return mMode.find('r') != std::string::npos;
 }
 
 bool CFileStream::canWrite() const {
+    requireOpen();
     return mMode.find_first_of("w+") != std::string::npos;
 }
 
@@ -95,6 +97,16 @@ void CFileStream::close() {
     mFp = nullptr;
     mMode.clear();
     mLength = 0;
+}
+
+bool CStringStream::canRead() const {
+    requireOpen();
+    return true;
+}
+
+bool CStringStream::canWrite() const {
+    requireOpen();
+    return true;
 }
 
 bool CStringStream::open(std::string text) {

@@ -8,7 +8,8 @@
 
 namespace qz::stream {
 
-/// Bytes with a position. Every operation but isValid() needs an open stream, and throws without.
+/// Bytes with a position. Every operation but isValid() and open() needs an open stream, and throws
+/// without.
 class CStream {
 public:
     CStream() = default;
@@ -68,8 +69,8 @@ public:
 
     bool open(std::string text);
 
-    bool canRead() const override { return true; }
-    bool canWrite() const override { return true; }
+    bool canRead() const override;
+    bool canWrite() const override;
     bool isValid() const override { return mBuffer.has_value(); }
     std::int64_t length() const override;
     std::int64_t position() const override;

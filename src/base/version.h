@@ -12,8 +12,9 @@ struct CVersion {
     int minor = 0;
     int rev = 0;
 
-    /// The first three numbers with one character between each two; 0.0.0 when
-    /// there are none.
+    /// The first run of three numbers with one character, any character, between each two; each
+    /// number is as long as the rest allows, so "12345" is 1.3.5. 0.0.0 when there is none, or
+    /// when one of its numbers is too large.
     static CVersion parse(std::string_view text);
 
     std::string toString() const;

@@ -9,7 +9,6 @@
 #include "rules/global_resources.h"
 #include "rules/reward_list.h"
 #include "rules/shop.h"
-#include "rules/tavern.h"
 #include "screens/store/ui_shop_gift.h"
 #include "screens/store/ui_shop_goods.h"
 #include "screens/store/ui_shop_hotel.h"
@@ -58,13 +57,14 @@ void onSummonCardRet(const Value& msg) {
 
 /// The redraw also takes back the look that the button took for a request that was refused.
 void settleLock(const Value& msg, bool locked) {
-    const tavern::Face* face = tavern::findFace(msg["name"].asString());
-    if (accepted(msg) && face) {
+    const Value name = msg["name"];
+    // A reply without a name has no lock to change.
+    if (accepted(msg) && name.isString()) {
         const FlagMap locks = player().summonInfo().locks();
         if (locked)
-            locks.set(face->name);
+            locks.set(name);
         else
-            locks.erase(face->name);
+            locks.erase(name);
     }
     layout_mgr::get<CUiShopHotel>().refresh();
 }

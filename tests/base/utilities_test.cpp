@@ -8,6 +8,7 @@
 #include "base/util.h"
 #include "base/version.h"
 #include "core/format.h"
+#include "platform/files.h"
 #include "support/log_capture.h"
 #include "support/print_value.h"
 #include "support/temp_dir.h"
@@ -16,6 +17,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -65,8 +67,16 @@ TEST(Version, ParsesComparesAndSteps) {
     EXPECT_EQ(CVersion::parse("v7 is 18.0.99\n").nextVersion().toString(), "18.1.0");
     EXPECT_EQ(CVersion::parse("18.3.5").nextVersion(true).toString(), "19.0.0");
     EXPECT_LT(CVersion::parse("18.2.9"), CVersion::parse("18.10.0"));
-    for (const char* text : {"", "18.1", "1.2.99999999999"})
+    for (const char* text : {"", "18.1", "1.2.99999999999", "1234", "x.1.2"})
         EXPECT_EQ(CVersion::parse(text), CVersion{}) << text;
+    // Each number takes as many digits as leave a match for the rest.
+    for (const auto& [text, version] : {std::pair("12345", "1.3.5"),
+                                        {"1.2345", "1.23.5"},
+                                        {"v 18.0.99-b7", "18.0.99"},
+                                        {"a12.3x45", "12.3.45"},
+                                        {"18\n0\n2", "18.0.2"},
+                                        {"7.7 18.1.1", "7.7.18"}})
+        EXPECT_EQ(CVersion::parse(text).toString(), version) << text;
     EXPECT_EQ(algo::version2String(algo::string2Version("18.2.300")), "18.2.300");
 }
 
@@ -283,6 +293,19 @@ TEST(Dumper, WhatItWritesReadsBack) {
     EXPECT_EQ(ScriptReader(dumper::dump(data)).readChunk(), data) << dumper::dump(data);
 }
 
+TEST(Dumper, WritesAFileAnewButMakesNoFolder) {
+    const test::LogCapture log;
+    const test::TempDir folder;
+    const Value data = Value::table({{"a", 1}});
+    ASSERT_TRUE(platform::files::writeFile(folder / "dump.lua", "an older and longer text"));
+    EXPECT_TRUE(dumper::dump(data, folder / "dump.lua"));
+    EXPECT_EQ(platform::files::readFile(folder / "dump.lua"), dumper::dump(data));
+
+    EXPECT_FALSE(dumper::dump(data, folder / "missing/dump.lua"));
+    EXPECT_EQ(log.errors("Can't create file: " + folder / "missing/dump.lua"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
 TEST(Streams, TextsCountFromOneAndFilesFromZero) {
     stream::CStringStream text("abcdef");
     text.write("XY");
@@ -302,6 +325,19 @@ TEST(Streams, TextsCountFromOneAndFilesFromZero) {
     EXPECT_EQ(file.seek(4, "set"), 4);
     EXPECT_EQ(file.read(9), "ef");
     EXPECT_THROW(file.write("x"), Error);
+
+    // A closed stream can do nothing, not even say what it could do.
+    file.close();
+    text.close();
+    for (const stream::CStream* closed :
+         std::initializer_list<const stream::CStream*>{&file, &text}) {
+        EXPECT_THROW(closed->canRead(), Error);
+        EXPECT_THROW(closed->canWrite(), Error);
+    }
+    EXPECT_THAT([&] { file.read(1); },
+                testing::ThrowsMessage<Error>("Do not read a invalid or write-only stream"));
+    EXPECT_THAT([&] { text.write("x"); },
+                testing::ThrowsMessage<Error>("Do not write a invalid or read-only stream"));
 }
 
 TEST(SmallHelpers, CountAndFold) {

@@ -359,6 +359,26 @@ TEST_F(Link, ReconnectWithoutAnAccountGoesToTheLoginAndForgetsTheRequest) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Link, ALinkOpenedForTheLoginForgetsTheRequestKeptBeforeIt) {
+    storage::set("account", Value::table({{"userName", "ann"}, {"password", "hunter2"}}));
+    mLock.engage();
+    EXPECT_FALSE(send("CS_ShopBuy", purchase(1)));
+    pumpUntil(isOpen);
+    EXPECT_FALSE(mLock.engaged()) << "its request will never go out";
+
+    // The game signed in next reconnects, and is sent nothing of what was asked before it.
+    mAtLogin = false;
+    dropLink();
+    init();
+    pumpUntil(isOpen);
+    reSend();
+    EXPECT_THAT(
+        sent(),
+        ElementsAre(algo::makeEnvelope(
+            "CS_ReConnect",
+            Value::table({{"userName", "ann"}, {"password", "hunter2"}, {"auth", "device"}}))));
+}
+
 TEST_F(Link, MessageCutOffByACloseDoesNotReachTheNextConnection) {
     const std::string longText(3000, 'a');
     connect();

@@ -56,10 +56,13 @@ void CUiInheritChooseHero::drawRow(Widget& row, int index) {
     row.at("break").setVisible(card.breakOutLv() != 0);
     row.at("break").setText(format("【突破%d层】", card.breakOutLv()));
 
-    const bool chosen = index == mChoose;
+    drawChoice(row, index == mChoose);
+    row.at("choose").setTouchEnabled(true);
+}
+
+void CUiInheritChooseHero::drawChoice(Widget& row, bool chosen) {
     row.setImage(chosen ? global::RaidChapterPath.Choose : global::RaidChapterPath.Normal);
     row.at("choose").setSelected(chosen);
-    row.at("choose").setTouchEnabled(!chosen);
 }
 
 void CUiInheritChooseHero::drawConfirmButton() {
@@ -67,10 +70,23 @@ void CUiInheritChooseHero::drawConfirmButton() {
                    mChoose.has_value(), "enter");
 }
 
-void CUiInheritChooseHero::onChoose(int index, bool) {
+void CUiInheritChooseHero::onChoose(int index, bool checked) {
+    // Only a box that becomes selected chooses: the chosen row's box takes touches again once the
+    // row is drawn anew, and a tap that clears it changes nothing.
+    if (!checked)
+        return;
+    if (mChoose == index)
+        return;
+    if (Widget* earlier = mChoose ? mListView.slotShowing(*mChoose) : nullptr) {
+        drawChoice(*earlier, false);
+        earlier->at("choose").setTouchEnabled(true);
+    }
+    if (Widget* row = mListView.slotShowing(index)) {
+        drawChoice(*row, true);
+        row->at("choose").setTouchEnabled(false);
+    }
     mChoose = index;
     drawConfirmButton();
-    mListView.refresh();
 }
 
 void CUiInheritChooseHero::onConfirm() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void drawRow(Widget& row, int index);
+    void drawChoice(Widget& row, bool chosen);
     void drawConfirmButton();
 
     void onChoose(int index, bool checked);

@@ -24,7 +24,14 @@ struct CUiInheritView::Rune {
     const char* name;
     const char* usedUpQuestion;
 
-    int held() const { return bag(ItemType::Prop).countOf(id); }
+    /// The count of its stack; of its last, should the bag hold several.
+    int held() const {
+        int count = 0;
+        for (const ItemView& item : bag(ItemType::Prop).all())
+            if (item.typeId() == id)
+                count = item.count();
+        return count;
+    }
 };
 
 namespace {
