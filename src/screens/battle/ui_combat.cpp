@@ -131,9 +131,9 @@ void CUiCombat::leave(const std::string&, const std::string&) {
 void CUiCombat::process(double) {
     if (!mPlayback->layer.exists())
         return;
+    mPlayback->sequencer.process();
     // A guide's busy phase can end at any moment of a playback, a stalled one too.
     showSkip();
-    mPlayback->sequencer.process();
     mPlayback->stage.followWithHalos();
     mPlayback->dialogue.process();
 }
