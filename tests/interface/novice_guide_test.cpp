@@ -208,6 +208,38 @@ TEST_F(Guide, AStepOnAScreenThatHasBeenLeftGivesWayAndComesBackWithItsScreen) {
     EXPECT_EQ(gaveWay(), 3) << "offered again once its screen had gone";
 }
 
+TEST_F(Guide, AStepGivesWayWhenTheScreenOfWhatItLightsOrTouchesIsLeftHoweverItsTouchIsGiven) {
+    const struct {
+        const char* columns;
+        const char* step;
+        bool givesWay;
+    } cases[] = {
+        {"Touch,HighLight", R"("[100,200,50,40]",home.left)", true},
+        {"Touch,TouchUp", R"("[100,200,50,40]",home.right)", true},
+        {"Wait,HighLight", "TRUE,home.left", true},
+        {"Shake,HighLight", "TRUE,home.left", true},
+        // Nothing of it names a screen, and the very next tap moves it on.
+        {"Wait,HighLight", R"(TRUE,"[100,200,50,40]")", false},
+    };
+    for (const auto& [columns, step, givesWay] : cases) {
+        SCOPED_TRACE(step);
+        layout_mgr::switchState("away");
+        record->taps.clear();
+        play("1,0,-1,打开界面,home\n", columns, std::string("1,") + step + "\n");
+        layout_mgr::switchState("home");
+        wait(kPause);
+        ASSERT_TRUE(novice_guide::running());
+
+        layout_mgr::switchState("away");
+        tap("back");
+        EXPECT_EQ(record->taps, std::vector<std::string>(givesWay, "back"));
+        EXPECT_FALSE(novice_guide::running());
+        EXPECT_TRUE(barsTakeTouches() || !givesWay) << "giving way frees them";
+        EXPECT_EQ(novice_guide::isGuided(1), !givesWay) << "it ran past its only step";
+        logIn(Value::table());
+    }
+}
+
 TEST_F(Guide, StepsWaitForTheirDelayAndForATap) {
     play("1,0,-1,,\n", "Delay,Wait,Type,Pos,Content",
          "1,1500,TRUE,对话下,左,你好\n1,0,,,,\n1,0,,,,\n1,0,TRUE,对话上,右,再见\n");

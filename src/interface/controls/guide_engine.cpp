@@ -1,5 +1,7 @@
 #include "interface/controls/guide_engine.h"
 
+#include <algorithm>
+
 #include "base/data_mgr.h"
 #include "base/log.h"
 #include "base/tick_mgr.h"
@@ -114,6 +116,7 @@ void CNoviceGuide::runStep() {
     const Step& step = (*steps)[static_cast<std::size_t>(mRun.step - 1)];
     mRun.lastTime = platform::clock::getms();
     mRun.touchPath.clear();
+    mRun.paths.clear();
     mRun.delay = step.delay > 0;
     mBuzy = step.buzy;
     mOverlay->removeAnimation();
@@ -166,6 +169,12 @@ bool CNoviceGuide::drawRegions(const Step& step) {
     mRun.regionUp = *touchUp;
     if (touch->widget)
         mRun.touchPath = step.touch;
+    for (const auto& [region, text] : {std::pair{*highlight, &step.highLight},
+                                       {*touch, &step.touch},
+                                       {*touchUp, &step.touchup}}) {
+        if (region.widget)
+            mRun.paths.push_back(*text);
+    }
     if (!highlight->empty())
         mOverlay->addHighlight(highlight->area);
     mOverlay->drawBackground(highlight->empty() ? touch->area : highlight->area);
@@ -215,10 +224,14 @@ bool CNoviceGuide::runNextStepAtOnce() {
 void CNoviceGuide::giveWayIfStranded() {
     // A control on a screen that has been left can't come back into sight: the step would claim
     // every touch that could go back to it, whether the player or a reply left the screen. One
-    // merely hidden on the screen shown is waited for.
-    if (!mRun.guide || mRun.touchPath.empty() || isShown(mRun.touchPath))
+    // merely hidden on the screen shown is waited for. A touch given as a rectangle is meant for
+    // the screen of what the step lights, so that screen is asked about too.
+    if (!mRun.guide)
         return;
-    log::info("The guide gives way, since the screen of %s has been left", mRun.touchPath);
+    const auto left = std::find_if_not(mRun.paths.begin(), mRun.paths.end(), isShown);
+    if (left == mRun.paths.end())
+        return;
+    log::info("The guide gives way, since the screen of %s has been left", *left);
     giveWay();
 }
 

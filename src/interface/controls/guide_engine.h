@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/holder.h"
 #include "interface/controls/guide_conditions.h"
@@ -45,6 +46,8 @@ private:
         Region regionUp;
         /// The control path of the drawn step's touch region, while that step is drawn.
         std::string touchPath;
+        /// The control paths among the drawn step's regions, however its touch is given.
+        std::vector<std::string> paths;
         /// When the step started, on the millisecond clock; none when the pause doesn't apply.
         std::optional<std::int64_t> lastTime;
         Triggers triggers;
@@ -63,7 +66,8 @@ private:
     /// `mayBeDone`: a guide that ends on its last step counts as done.
     void endGuide(bool mayBeDone = true);
     void giveWay();
-    /// Gives way when the drawn step's control lies on a screen that has been left.
+    /// Gives way when a control that the drawn step lights or touches lies on a screen that has
+    /// been left.
     void giveWayIfStranded();
     void abandon();
     void setGuided(int id);

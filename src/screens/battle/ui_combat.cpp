@@ -132,6 +132,8 @@ void CUiCombat::process(double) {
     if (!mPlayback->layer.exists())
         return;
     mPlayback->sequencer.process();
+    // A guide's busy phase can end at any moment of a playback, a stalled one too.
+    showSkip();
     mPlayback->stage.followWithHalos();
     mPlayback->dialogue.process();
 }
@@ -201,7 +203,12 @@ ui_combat::SlotRecords CUiCombat::slotRecords() const {
 // React
 
 void CUiCombat::setVisibleSkip(bool on) {
-    at("Button").setVisible(on && !novice_guide::isGuidedBuzy());
+    mSkipWanted = on;
+    showSkip();
+}
+
+void CUiCombat::showSkip() {
+    at("Button").setVisible(mSkipWanted && !novice_guide::isGuidedBuzy());
 }
 
 void CUiCombat::onFault() {

@@ -43,7 +43,7 @@ public:
     void playVideo();
     /// Marks the coming playback as a replay, which may always be skipped.
     void setPlayVideo(bool on) { mIsPlayVideo = on; }
-    /// The skip button stays hidden while a tutorial is busy.
+    /// The skip button stays hidden while a tutorial is busy, and follows `on` once it is not.
     void setVisibleSkip(bool on);
 
     /// The slots as the last playback left them.
@@ -59,11 +59,14 @@ private:
     void stopPlayback();
     void onFault();
     void skipBattle();
+    void showSkip();
 
     std::unique_ptr<Playback> mPlayback;
     bool mIsPlayVideo = false;
     /// A faulty report has stopped the playback, so it may be left whatever the skip rule says.
     bool mStalled = false;
+    /// Whether the skip button is to be shown once no tutorial is busy.
+    bool mSkipWanted = false;
 };
 
 } // namespace qz

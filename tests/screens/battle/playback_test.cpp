@@ -651,12 +651,12 @@ TEST_F(Playback, AnErrorBoxAnsweredDuringAPlaybackLetsItGoOn) {
     EXPECT_EQ(bar(9), 50);
 }
 
-TEST_F(Playback, WhileAGuideIsBusyEvenAStalledBattleKeepsItsSkipButtonHidden) {
+TEST_F(Playback, AStalledBattleKeepsItsSkipButtonHiddenOnlyWhileAGuideIsBusy) {
     const std::string folder = platform::files::writablePath() + "busy_guide/";
     ASSERT_TRUE(platform::files::writeFile(folder + "settings/NoviceGuide.csv",
                                            "Id,Level,Previous,Cond1,Param1\n99,0,-1,,\n"));
     ASSERT_TRUE(platform::files::writeFile(folder + "settings/NoviceGuideStep.csv",
-                                           "Id,Wait,Buzy\n99,TRUE,TRUE\n"));
+                                           "Id,Wait,Buzy\n99,TRUE,TRUE\n99,TRUE,\n"));
     const std::vector<std::string> shipped = platform::files::searchPaths();
     std::vector<std::string> paths = shipped;
     paths.insert(paths.begin(), folder);
@@ -672,6 +672,14 @@ TEST_F(Playback, WhileAGuideIsBusyEvenAStalledBattleKeepsItsSkipButtonHidden) {
             wait 0.5
             expect state combat
             expect hidden combat/Button)");
+
+    // A tap moves the guide on to a step that isn't busy.
+    play(R"(tap 320,480
+            expect visible combat/Button
+            wait 0.45
+            tap 320,480
+            tap combat/Button
+            expect state result)");
 }
 
 TEST_F(Playback, AChainOfDramasHoldsTheFirstBattleOfAStageOnly) {
