@@ -352,6 +352,9 @@ void CUiChallenge::offerStamina() {
 }
 
 bool CUiChallenge::startDraw(bool pressed) {
+    // A shake turns the sweep off before it draws, whatever it finds; a press once it has a stage.
+    if (!pressed)
+        turnSweepOff();
     onRaidSet();
     if (pressed)
         setEnterButton(false, kGreySkin, kGreyCaption);
@@ -367,10 +370,14 @@ bool CUiChallenge::startDraw(bool pressed) {
         return false;
     }
     mPhase = Phase::Drawing;
-    layout_mgr::hide("raid");
-    at("raid_change").setEnabled(false);
+    turnSweepOff();
     mDraw.start(scriptFor(*stage));
     return true;
+}
+
+void CUiChallenge::turnSweepOff() {
+    layout_mgr::hide("raid");
+    at("raid_change").setEnabled(false);
 }
 
 HeadDraw::Script CUiChallenge::scriptFor(const RaidRow& stage) {

@@ -49,6 +49,8 @@ private:
     /// Resets the draw, disables the enter button (greyed when it was `pressed`, rather than shaken
     /// for), and draws a stage. False when none can be drawn.
     bool startDraw(bool pressed);
+    /// Until the screen is left.
+    void turnSweepOff();
     HeadDraw::Script scriptFor(const settings::RaidRow& stage);
     void onLanded();
     void onArrived(const settings::RaidRow& stage);

@@ -51,6 +51,10 @@ void OpponentDraw::setReady(bool ready) {
     mButton.setTouchEnabled(ready);
     mButton.setImage(ready ? "loadui/widgets/icon_round_01.png"
                            : "loadui/widgets/icon_round_01g.png");
+    setCaptionReady(ready);
+}
+
+void OpponentDraw::setCaptionReady(bool ready) {
     mCaption.setImage(mCaptionStem + (ready ? ".png" : "_g.png"));
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// The button is touchable and in colour, or neither.
     void setReady(bool ready);
+    /// The caption alone.
+    void setCaptionReady(bool ready);
     void start(const RivalView& opponent, Steps steps);
     void stop() { mHeads.stop(); }
     /// Back to the look at rest.

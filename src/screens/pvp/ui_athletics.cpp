@@ -86,6 +86,8 @@ void CUiAthletics::enter(const std::string&, const std::string& previous) {
     } else if (passesFeatureGate(global::Match.LimitLv, "竞技")) {
         if (!previous.empty())
             onInit();
+        // Also on the OK of an error box, which leaves a waiting ball grey and untouchable.
+        mDraw.setCaptionReady(true);
         // The OK of an error box enters again, maybe under one of the panel's popups.
         if (previous != "combat" && !statusPanel().hasPopup())
             setShakeFight(true);
