@@ -159,13 +159,18 @@ StagedStep::Progress StagedStep::place(int count) {
     if (!mFullPackage && !mVersionWritten) {
         if (count-- == 0)
             return Progress::Moving;
-        // Set aside like the files, so that an undo can put it back even on a full disk.
-        if (mReplacesVersion.value_or(false) && isThere(versionFile()) &&
-            !isThere(replacedVersionFile()) &&
-            !(isFile(versionFile()) && moveTo(versionFile(), replacedVersionFile())))
-            return Progress::Failed;
-        if (!files::writeFile(versionFile(), mVersion))
-            return Progress::Failed;
+        // Written before a kill: writing it again could only fail a finished step.
+        const bool written = files::readFile(versionFile()) == mVersion &&
+                             (!mReplacesVersion.value_or(false) || isThere(replacedVersionFile()));
+        if (!written) {
+            // Set aside like the files, so that an undo can put it back even on a full disk.
+            if (mReplacesVersion.value_or(false) && isThere(versionFile()) &&
+                !isThere(replacedVersionFile()) &&
+                !(isFile(versionFile()) && moveTo(versionFile(), replacedVersionFile())))
+                return Progress::Failed;
+            if (!files::writeFile(versionFile(), mVersion))
+                return Progress::Failed;
+        }
         mVersionWritten = true;
     }
     return count == 0 ? Progress::Moving : Progress::Done;

@@ -291,38 +291,44 @@ TEST_F(Boot, AStagedFileThatIsNeitherAsideNorInPlaceUndoesTheStep) {
     }
 }
 
-TEST_F(Boot, AStepUndoneAfterItsVersionWasWrittenPutsTheOldVersionBack) {
+TEST_F(Boot, AStepKilledOnceItsVersionIsWrittenStaysFinishedOrIsUndoneWithItsVersion) {
     const std::string patch =
         makeZip({{"assets/replaced", "new"}, {"assets/added", "new"}, {kVersionFile, "18.0.1"}});
     server.offer("version", "18.0.1");
     for (const std::string before : {"absent", "18.0.0"}) {
-        fs::remove_all(files::writablePath());
-        write("assets/replaced", "old");
-        if (before != "absent")
-            write(kVersionFile, before);
-        offerPatch(kFirstPatch, patch);
-        {
-            // Killed once every file has moved and the version is written.
-            UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
-            step.setMovesPerPoll(1);
-            while (written(kVersionFile) != "18.0.1")
-                step.poll();
-        }
-        // The next start can't write the version again, since the disk is full.
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        recoverStagedStep();
-        setrlimit(RLIMIT_FSIZE, &usual);
+        for (const bool taken : {false, true}) {
+            fs::remove_all(files::writablePath());
+            write("assets/replaced", "old");
+            if (before != "absent")
+                write(kVersionFile, before);
+            offerPatch(kFirstPatch, patch);
+            {
+                // Killed once every file has moved and the version is written.
+                UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
+                step.setMovesPerPoll(1);
+                while (written(kVersionFile) != "18.0.1")
+                    step.poll();
+            }
+            // As when another process on the same folder has taken a file: the step can't be whole.
+            if (taken)
+                fs::remove(files::writablePath() + "assets/added");
+            // The next start can't write a byte, since the disk is full.
+            rlimit usual{};
+            getrlimit(RLIMIT_FSIZE, &usual);
+            const rlimit full{0, usual.rlim_max};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &full);
+            recoverStagedStep();
+            setrlimit(RLIMIT_FSIZE, &usual);
 
-        EXPECT_EQ(written("assets/replaced") + " " + written("assets/added") + " " +
-                      written(kVersionFile),
-                  "old absent " + before);
-        EXPECT_FALSE(fs::exists(stagingPath()));
-        EXPECT_EQ(start(), "ready");
-        EXPECT_EQ(written("assets/replaced") + written(kVersionFile), "new18.0.1");
+            SCOPED_TRACE(before + (taken ? ", a file taken" : ""));
+            EXPECT_EQ(written("assets/replaced") + " " + written("assets/added") + " " +
+                          written(kVersionFile),
+                      taken ? "old absent " + before : "new new 18.0.1");
+            EXPECT_FALSE(fs::exists(stagingPath()));
+            EXPECT_EQ(start(), "ready");
+            EXPECT_EQ(written("assets/replaced") + written(kVersionFile), "new18.0.1");
+        }
     }
 }
 
