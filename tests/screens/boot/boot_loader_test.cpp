@@ -332,17 +332,22 @@ TEST_F(Boot, AStepKilledOnceItsVersionIsWrittenStaysFinishedOrIsUndoneWithItsVer
     }
 }
 
-bool isRemoval(std::uint64_t call) {
+/// A removal or a move, each of which leaves the tree in another state.
+bool isChange(std::uint64_t call) {
 #ifdef SYS_unlink
-    if (call == SYS_unlink || call == SYS_rmdir)
+    if (call == SYS_unlink || call == SYS_rmdir || call == SYS_rename)
         return true;
 #endif
-    return call == SYS_unlinkat;
+#ifdef SYS_renameat
+    if (call == SYS_renameat)
+        return true;
+#endif
+    return call == SYS_unlinkat || call == SYS_renameat2;
 }
 
 /// Runs `work` in a child process, which is killed as a phone kills an app in the background,
-/// just before it removes its `nth` file or folder. False when the work ends before that.
-bool killedAtRemoval(int nth, const std::function<void()>& work) {
+/// just before it removes or moves its `nth` file or folder. False when the work ends before that.
+bool killedAtChange(int nth, const std::function<void()>& work) {
     const pid_t child = fork();
     if (child == 0) {
         if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
@@ -359,7 +364,7 @@ bool killedAtRemoval(int nth, const std::function<void()>& work) {
     }
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     long signal = 0; // passed on at the next resumption
-    for (int removals = 0;;) {
+    for (int changes = 0;;) {
         ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(std::exchange(signal, 0)));
         waitpid(child, &status, 0);
         if (!WIFSTOPPED(status)) {
@@ -372,7 +377,7 @@ bool killedAtRemoval(int nth, const std::function<void()>& work) {
         }
         __ptrace_syscall_info call{};
         ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof call), &call);
-        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && isRemoval(call.entry.nr) && ++removals == nth) {
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && isChange(call.entry.nr) && ++changes == nth) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             return true;
@@ -410,21 +415,29 @@ TEST_F(Boot, AKillWhileAStepTidiesUpOrIsUndoneLeavesTheTreeWhole) {
     };
     const std::string before = repeated(kReplaced, "old ") + repeated(kAdded + 1, "absent ");
     const std::string after = repeated(kReplaced + kAdded, "new ") + "18.0.1 assets/added";
+    const std::string beforeOnAVersion =
+        repeated(kReplaced, "old ") + repeated(kAdded, "absent ") + "18.0.0 ";
+    const std::string undone = "更新 18.0.0-18.0.1 失败，错误代码：2";
 
-    enum class Way { TidyingUp, Recovering, Undoing };
+    enum class Way { TidyingUp, Recovering, Undoing, UndoingTheVersion };
     server.offer("version", "18.0.1");
-    const std::pair<Way, const char*> ways[] = {{Way::TidyingUp, "the step tidying up"},
-                                                {Way::Recovering, "the start that finishes it"},
-                                                {Way::Undoing, "the undo of a failed step"}};
+    const std::pair<Way, const char*> ways[] = {
+        {Way::TidyingUp, "the step tidying up"},
+        {Way::Recovering, "the start that finishes it"},
+        {Way::Undoing, "the undo of a failed step"},
+        {Way::UndoingTheVersion, "the undo of a step that can't write its version"}};
     for (const auto& [way, name] : ways) {
         const auto prepare = [&] {
             fs::remove_all(files::writablePath());
             for (int file = 0; file < kReplaced; ++file)
                 write(format("assets/old/%d", file), "old");
             write("assets/folder/kept", "kept");
+            if (way == Way::UndoingTheVersion)
+                write(kVersionFile, "18.0.0");
             offerPatch(kFirstPatch, way == Way::Undoing ? failing : patch);
         };
         int kills = 0;
+        int undos = 0;
         for (int nth = 1; nth < 1000; ++nth) {
             prepare();
             std::optional<UpdateStep> step(std::in_place,
@@ -436,7 +449,13 @@ TEST_F(Boot, AKillWhileAStepTidiesUpOrIsUndoneLeavesTheTreeWhole) {
             if (way == Way::TidyingUp)
                 while (written(kVersionFile) == "absent")
                     step->poll();
-            const bool killed = killedAtRemoval(nth, [&] {
+            const bool killed = killedAtChange(nth, [&] {
+                if (way == Way::UndoingTheVersion) {
+                    // The disk is full: the version, set aside, can't be written.
+                    const rlimit full{0, RLIM_INFINITY};
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    setrlimit(RLIMIT_FSIZE, &full);
+                }
                 if (way == Way::Recovering)
                     recoverStagedStep();
                 else
@@ -448,13 +467,21 @@ TEST_F(Boot, AKillWhileAStepTidiesUpOrIsUndoneLeavesTheTreeWhole) {
                 break;
             ++kills;
             server.withdraw(kFirstPatch);
-            SCOPED_TRACE(format("%s, killed at removal %d", name, nth));
-            EXPECT_EQ(start(),
-                      way == Way::Undoing ? "更新 18.0.0-18.0.1 失败，错误代码：2" : "ready");
-            EXPECT_EQ(tree(), way == Way::Undoing ? before : after);
+            SCOPED_TRACE(format("%s, killed at change %d", name, nth));
+            const std::string status = start();
+            // A step that fails at its version is finished by the next start until the undo has
+            // put something back.
+            const bool finished =
+                way == Way::UndoingTheVersion ? status != undone : way != Way::Undoing;
+            undos += !finished;
+            EXPECT_EQ(status, finished ? "ready" : undone);
+            EXPECT_EQ(tree(), finished ? after : way == Way::Undoing ? before : beforeOnAVersion);
         }
-        // Each set-aside copy, at least, goes by a removal of its own.
+        // Each set-aside copy, at least, goes by a change of its own.
         EXPECT_GT(kills, kReplaced) << name;
+        if (way == Way::UndoingTheVersion) {
+            EXPECT_GT(undos, kReplaced);
+        }
     }
 }
 
