@@ -82,7 +82,10 @@ bool checkFullInstall() {
 void wipeDownloadedAssets() {
     // Moved aside first: a wipe cut short must not leave stale files without their version.
     const fs::path stale = stagingPath() + "assets";
-    fs::remove_all(stagingPath());
+    std::error_code error;
+    removeStagingFolder(error);
+    if (error)
+        throw fs::filesystem_error("can't remove", stagingPath(), error);
     fs::create_directories(stagingPath());
     fs::rename(downloadedAssets(), stale);
 

@@ -37,6 +37,24 @@ bool moveTo(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
+std::string versionEntry() {
+    return "assets/" + std::string(version::kAssetPath);
+}
+
+std::string versionFile() {
+    return files::writablePath() + versionEntry();
+}
+
+/// Where the version that a patch replaces waits until it is done.
+std::string replacedVersionFile() {
+    return replacedPath() + versionEntry();
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
 std::vector<std::string> withoutRepeats(std::vector<std::string> names) {
     std::set<std::string> seen;
     std::erase_if(names, [&seen](const std::string& name) { return !seen.insert(name).second; });
@@ -70,6 +88,9 @@ std::optional<StagedStep> StagedStep::load() {
     staged.mNewFolders = texts((*record)["folders"]);
     const std::vector<std::string> replacing = texts((*record)["replacing"]);
     staged.mReplacing = {replacing.begin(), replacing.end()};
+    // Absent from the record of a step that an older build staged.
+    if (!staged.mFullPackage && (*record)["replacesVersion"].isBool())
+        staged.mReplacesVersion = (*record)["replacesVersion"].asBool();
     return staged;
 }
 
@@ -82,11 +103,14 @@ bool StagedStep::commit() {
     const auto list = [](const auto& names) {
         return Value::list(std::vector<Value>(names.begin(), names.end()));
     };
+    if (!mFullPackage)
+        mReplacesVersion = isThere(versionFile());
     const Value record = Value::table({{"files", list(mFiles)},
                                        {"folders", list(mNewFolders)},
                                        {"replacing", list(mReplacing)},
                                        {"fullPackage", mFullPackage},
-                                       {"version", mVersion}});
+                                       {"version", mVersion},
+                                       {"replacesVersion", mReplacesVersion.value_or(false)}});
     return files::writeFile(recordFile(), encodeValue(record));
 }
 
@@ -135,10 +159,18 @@ StagedStep::Progress StagedStep::place(int count) {
     if (!mFullPackage && !mVersionWritten) {
         if (count-- == 0)
             return Progress::Moving;
-        const std::string versionFile =
-            files::writablePath() + "assets/" + std::string(version::kAssetPath);
-        if (!files::writeFile(versionFile, mVersion))
-            return Progress::Failed;
+        // Written before a kill: writing it again could only fail a finished step.
+        const bool written = files::readFile(versionFile()) == mVersion &&
+                             (!mReplacesVersion.value_or(false) || isThere(replacedVersionFile()));
+        if (!written) {
+            // Set aside like the files, so that an undo can put it back even on a full disk.
+            if (mReplacesVersion.value_or(false) && isThere(versionFile()) &&
+                !isThere(replacedVersionFile()) &&
+                !(isFile(versionFile()) && moveTo(versionFile(), replacedVersionFile())))
+                return Progress::Failed;
+            if (!files::writeFile(versionFile(), mVersion))
+                return Progress::Failed;
+        }
         mVersionWritten = true;
     }
     return count == 0 ? Progress::Moving : Progress::Done;
@@ -153,8 +185,7 @@ StagedStep::Move StagedStep::moveOne(const std::string& file) const {
         return isInPlace(file) ? Move::Whole : Move::Failed;
     if (isThere(to)) {
         // A folder, or a link, where the file goes isn't ours to replace.
-        std::error_code ignored;
-        if (!fs::is_regular_file(fs::symlink_status(to, ignored)))
+        if (!isFile(to))
             return Move::Failed;
         return moveTo(to, replacedPath() + file) ? Move::Half : Move::Failed;
     }
@@ -172,6 +203,14 @@ void StagedStep::undo() const {
             fs::remove(to, error); // ours: nothing was there before
         if (error)
             log::warn("can't put back %s: %s", to.string(), error.message());
+    }
+    if (mReplacesVersion) {
+        // The step may have got as far as its version.
+        std::error_code ignored;
+        if (isThere(replacedVersionFile()))
+            fs::rename(replacedVersionFile(), versionFile(), ignored);
+        else if (!*mReplacesVersion)
+            fs::remove(versionFile(), ignored); // ours: there was none before
     }
     // A folder left behind could stand where a later step puts a file. One that holds something
     // else by now stays.
@@ -193,7 +232,15 @@ void recoverStagedStep() {
         }
     }
     std::error_code ignored;
-    fs::remove_all(stagingPath(), ignored);
+    removeStagingFolder(ignored);
+}
+
+void removeStagingFolder(std::error_code& error) {
+    // The record first: once it is gone, a kill leaves nothing that could be taken for a step
+    // still under way, and the next start just removes the rest.
+    fs::remove(recordFile(), error);
+    if (!error)
+        fs::remove_all(stagingPath(), error);
 }
 
 } // namespace qz

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace qz {
@@ -33,7 +34,9 @@ public:
     /// Makes up to `count` moves (the version's write counts as one), or fails when a file can't
     /// take its place.
     Progress place(int count = INT_MAX);
-    /// Puts back what the moves replaced, and removes what they added, folders included.
+    /// Puts back what the moves replaced, the version included, and removes what they added,
+    /// folders included. What it has put back no longer counts as in place: a start after a
+    /// kill part way through undoes the rest, or finishes the step if nothing was put back yet.
     void undo() const;
 
 private:
@@ -51,6 +54,9 @@ private:
     std::set<std::string> mReplacing;
     bool mFullPackage;
     std::string mVersion;
+    /// Whether a patch's version file was there before the step; unknown for a step that an
+    /// older build staged, whose undo leaves the version as it is.
+    std::optional<bool> mReplacesVersion;
     std::size_t mNext = 0;
     bool mVersionWritten = false;
 };
@@ -61,5 +67,10 @@ std::string unpackedPath();
 /// Finishes or drops a step that an earlier run left staged. Call it before anything reads an
 /// asset.
 void recoverStagedStep();
+
+/// Removes the staging folder, beginning with the record of a staged step, so that a kill part way
+/// through can't leave the record beside a part of what the step set aside. On an error, what is
+/// left stays for the next start.
+void removeStagingFolder(std::error_code& error);
 
 } // namespace qz

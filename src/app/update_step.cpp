@@ -46,7 +46,7 @@ UpdateStep::UpdateStep(const UpdateSettings& settings, CVersion from, CVersion t
     : mInstallerKey(settings.installerKey), mLargestUnpacked(settings.largestUnpackedBytes),
       mFrom(from), mTo(to), mMovesPerPoll(kMovesPerFrame) {
     std::error_code ignored; // shows at the first write
-    fs::remove_all(stagingPath(), ignored);
+    removeStagingFolder(ignored);
     fs::create_directories(stagingPath(), ignored);
     mArchive.open(archiveFile(), std::ios::binary);
 
@@ -169,8 +169,8 @@ UpdateStep::Stage UpdateStep::install() {
 }
 
 UpdateStep::Stage UpdateStep::finish(Stage outcome) {
-    std::error_code ignored;
-    fs::remove_all(stagingPath(), ignored);
+    std::error_code ignored; // the next start removes what is left
+    removeStagingFolder(ignored);
     return outcome;
 }
 

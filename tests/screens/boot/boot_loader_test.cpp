@@ -2,10 +2,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include <gmock/gmock.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 #include "app/update_step.h"
 #include "base/import.h"
@@ -281,6 +288,200 @@ TEST_F(Boot, AStagedFileThatIsNeitherAsideNorInPlaceUndoesTheStep) {
                       written(kVersionFile),
                   "old absent absent")
             << taken;
+    }
+}
+
+TEST_F(Boot, AStepKilledOnceItsVersionIsWrittenStaysFinishedOrIsUndoneWithItsVersion) {
+    const std::string patch =
+        makeZip({{"assets/replaced", "new"}, {"assets/added", "new"}, {kVersionFile, "18.0.1"}});
+    server.offer("version", "18.0.1");
+    for (const std::string before : {"absent", "18.0.0"}) {
+        for (const bool taken : {false, true}) {
+            fs::remove_all(files::writablePath());
+            write("assets/replaced", "old");
+            if (before != "absent")
+                write(kVersionFile, before);
+            offerPatch(kFirstPatch, patch);
+            {
+                // Killed once every file has moved and the version is written.
+                UpdateStep step({server.packageUrl(), installerKey}, {18, 0, 0}, {18, 0, 1});
+                step.setMovesPerPoll(1);
+                while (written(kVersionFile) != "18.0.1")
+                    step.poll();
+            }
+            // As when another process on the same folder has taken a file: the step can't be whole.
+            if (taken)
+                fs::remove(files::writablePath() + "assets/added");
+            // The next start can't write a byte, since the disk is full.
+            rlimit usual{};
+            getrlimit(RLIMIT_FSIZE, &usual);
+            const rlimit full{0, usual.rlim_max};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &full);
+            recoverStagedStep();
+            setrlimit(RLIMIT_FSIZE, &usual);
+
+            SCOPED_TRACE(before + (taken ? ", a file taken" : ""));
+            EXPECT_EQ(written("assets/replaced") + " " + written("assets/added") + " " +
+                          written(kVersionFile),
+                      taken ? "old absent " + before : "new new 18.0.1");
+            EXPECT_FALSE(fs::exists(stagingPath()));
+            EXPECT_EQ(start(), "ready");
+            EXPECT_EQ(written("assets/replaced") + written(kVersionFile), "new18.0.1");
+        }
+    }
+}
+
+/// A removal or a move, each of which leaves the tree in another state.
+bool isChange(std::uint64_t call) {
+#ifdef SYS_unlink
+    if (call == SYS_unlink || call == SYS_rmdir || call == SYS_rename)
+        return true;
+#endif
+#ifdef SYS_renameat
+    if (call == SYS_renameat)
+        return true;
+#endif
+    return call == SYS_unlinkat || call == SYS_renameat2;
+}
+
+/// Runs `work` in a child process, which is killed as a phone kills an app in the background,
+/// just before it removes or moves its `nth` file or folder. False when the work ends before that.
+bool killedAtChange(int nth, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(2);
+        raise(SIGSTOP);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) {
+        ADD_FAILURE() << "the child can't be traced";
+        return false;
+    }
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    long signal = 0; // passed on at the next resumption
+    for (int changes = 0;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(std::exchange(signal, 0)));
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            return false;
+        }
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info call{};
+        ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof call), &call);
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && isChange(call.entry.nr) && ++changes == nth) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
+TEST_F(Boot, AKillWhileAStepTidiesUpOrIsUndoneLeavesTheTreeWhole) {
+    constexpr int kReplaced = 12;
+    constexpr int kAdded = 4;
+    std::vector<ZipEntry> entries;
+    for (int file = 0; file < kReplaced; ++file)
+        entries.push_back({format("assets/old/%d", file), "new"});
+    for (int file = 0; file < kAdded; ++file)
+        entries.push_back({format("assets/added/%d", file), "new"});
+    entries.push_back({kVersionFile, "18.0.1"});
+    const std::string patch = makeZip(entries);
+    // Fails at its last file, once the others have taken their places.
+    entries.insert(entries.end() - 1, {"assets/folder", "a file"});
+    const std::string failing = makeZip(entries);
+    entries.erase(entries.end() - 2);
+    const auto tree = [&entries] {
+        std::string contents;
+        for (const ZipEntry& entry : entries)
+            contents += written(entry.name) + " ";
+        for (const char* folder : {"assets/added", "updating"})
+            contents += fs::exists(files::writablePath() + folder) ? folder : "";
+        return contents;
+    };
+    const auto repeated = [](int count, const std::string& text) {
+        std::string repeats;
+        for (int times = 0; times < count; ++times)
+            repeats += text;
+        return repeats;
+    };
+    const std::string before = repeated(kReplaced, "old ") + repeated(kAdded + 1, "absent ");
+    const std::string after = repeated(kReplaced + kAdded, "new ") + "18.0.1 assets/added";
+    const std::string beforeOnAVersion =
+        repeated(kReplaced, "old ") + repeated(kAdded, "absent ") + "18.0.0 ";
+    const std::string undone = "更新 18.0.0-18.0.1 失败，错误代码：2";
+
+    enum class Way { TidyingUp, Recovering, Undoing, UndoingTheVersion };
+    server.offer("version", "18.0.1");
+    const std::pair<Way, const char*> ways[] = {
+        {Way::TidyingUp, "the step tidying up"},
+        {Way::Recovering, "the start that finishes it"},
+        {Way::Undoing, "the undo of a failed step"},
+        {Way::UndoingTheVersion, "the undo of a step that can't write its version"}};
+    for (const auto& [way, name] : ways) {
+        const auto prepare = [&] {
+            fs::remove_all(files::writablePath());
+            for (int file = 0; file < kReplaced; ++file)
+                write(format("assets/old/%d", file), "old");
+            write("assets/folder/kept", "kept");
+            if (way == Way::UndoingTheVersion)
+                write(kVersionFile, "18.0.0");
+            offerPatch(kFirstPatch, way == Way::Undoing ? failing : patch);
+        };
+        int kills = 0;
+        int undos = 0;
+        for (int nth = 1; nth < 1000; ++nth) {
+            prepare();
+            std::optional<UpdateStep> step(std::in_place,
+                                           UpdateSettings{server.packageUrl(), installerKey},
+                                           CVersion{18, 0, 0}, CVersion{18, 0, 1});
+            step->setMovesPerPoll(1);
+            while (step->poll() != UpdateStep::Stage::Installing)
+                usleep(100);
+            if (way == Way::TidyingUp)
+                while (written(kVersionFile) == "absent")
+                    step->poll();
+            const bool killed = killedAtChange(nth, [&] {
+                if (way == Way::UndoingTheVersion) {
+                    // The disk is full: the version, set aside, can't be written.
+                    const rlimit full{0, RLIM_INFINITY};
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    setrlimit(RLIMIT_FSIZE, &full);
+                }
+                if (way == Way::Recovering)
+                    recoverStagedStep();
+                else
+                    while (step->poll() == UpdateStep::Stage::Installing) {
+                    }
+            });
+            step.reset();
+            if (!killed)
+                break;
+            ++kills;
+            server.withdraw(kFirstPatch);
+            SCOPED_TRACE(format("%s, killed at change %d", name, nth));
+            const std::string status = start();
+            // A step that fails at its version is finished by the next start until the undo has
+            // put something back.
+            const bool finished =
+                way == Way::UndoingTheVersion ? status != undone : way != Way::Undoing;
+            undos += !finished;
+            EXPECT_EQ(status, finished ? "ready" : undone);
+            EXPECT_EQ(tree(), finished ? after : way == Way::Undoing ? before : beforeOnAVersion);
+        }
+        // Each set-aside copy, at least, goes by a change of its own.
+        EXPECT_GT(kills, kReplaced) << name;
+        if (way == Way::UndoingTheVersion) {
+            EXPECT_GT(undos, kReplaced);
+        }
     }
 }
 
