@@ -512,7 +512,13 @@ std::vector<Answers> irregularReplies() {
         {"CS_EnterMatch", {"SC_SyncMatchInfo"}},
         {"CS_GetSlaveInfo", {"SC_SycnSlaveInfo"}},
         {"CS_ChatWorld", {"SC_ChatRet"}},
-        {"CS_ChatPrivate", {"SC_ChatRet"}},
+        {"CS_SlaveFriendInfo", {"SC_SlaveFriendInfo"}},
+        {"CS_DelMail", {"SC_SyncMailOp"}},
+        {"AddFriendAgree", {"SyncFriendQuestOp", "SyncFriendOp"}},
+        {"AddFriendRefuse", {"SyncFriendQuestOp"}},
+        // `DeleteFriendRet` goes to the friend who is removed.
+        {"DeleteFriend", {"SyncFriendOp"}},
+        {"QuestHelpCard", {"SyncHelpCard"}},
     };
 }
 
