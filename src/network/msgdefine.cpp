@@ -513,11 +513,14 @@ std::vector<Answers> irregularReplies() {
         {"CS_GetSlaveInfo", {"SC_SycnSlaveInfo"}},
         {"CS_ChatWorld", {"SC_ChatRet"}},
         {"CS_SlaveFriendInfo", {"SC_SlaveFriendInfo"}},
-        {"CS_DelMail", {"SC_SyncMailOp"}},
-        {"AddFriendAgree", {"SyncFriendQuestOp", "SyncFriendOp"}},
-        {"AddFriendRefuse", {"SyncFriendQuestOp"}},
-        // `DeleteFriendRet` goes to the friend who is removed.
-        {"DeleteFriend", {"SyncFriendOp"}},
+        // These are answered by no reply of their own: what they change comes as the friend and
+        // mail records, which are pushed as well whenever another player changes them, and they
+        // are refused in an `OpResult`. Their acknowledgement goes by position. (`DeleteFriendRet`
+        // goes to the friend who is removed.)
+        {"CS_DelMail", {}},
+        {"AddFriendAgree", {}},
+        {"AddFriendRefuse", {}},
+        {"DeleteFriend", {}},
         {"QuestHelpCard", {"SyncHelpCard"}},
     };
 }

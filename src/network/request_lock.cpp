@@ -102,12 +102,14 @@ bool isAnswering(const Sent& request) {
 /// The request out that a message belongs to, if any. The server answers the requests in order,
 /// each with its state, its reply if any, and then its acknowledgement. So a reply names its
 /// request: the one whose answer is under way if it answers that, else the oldest one that it
-/// answers and that has had no reply yet, overdue or taken as acknowledged or not. An
+/// answers and that has had no reply yet, overdue or taken as acknowledged or not, unless it
+/// succeeds while an earlier request still waits for any part of its answer: then it is a push
+/// of the same name. An
 /// acknowledgement ends the answer under way. Only what has no named part goes by position, and
 /// only to a request that has had no part of its answer: a lost acknowledgement or one too many
 /// then shifts nothing onto a request that has had its reply, and one that the box has been shown
 /// for takes nothing by position, since its own acknowledgement may have been lost.
-Sent* belongsTo(Part part, std::string_view reply) {
+Sent* belongsTo(Part part, std::string_view reply, bool failing) {
     std::deque<Sent>& out = state->out;
     const auto answering = std::ranges::find_if(out, isAnswering);
     std::function<bool(const Sent&)> mayTake = &Sent::takesByPosition;
@@ -118,6 +120,16 @@ Sent* belongsTo(Part part, std::string_view reply) {
         mayTake = [reply](const Sent& request) {
             return !request.replied && messagedef::answers(reply, request.name);
         };
+        if (!failing) {
+            // Some pushes share a reply's name (another player's world chat line). One that comes
+            // while an earlier request still waits for its answer cannot be a reply, since the
+            // answers come in order; no push carries a failing result.
+            const auto found = std::ranges::find_if(out, mayTake);
+            const bool earlierWaits = std::any_of(out.begin(), found, [](const Sent& request) {
+                return request.takesByPosition() && !request.ofEndedGame;
+            });
+            return found == out.end() || earlierWaits ? nullptr : &*found;
+        }
         break;
     case Part::Acknowledgement:
         if (answering != out.end())
@@ -175,7 +187,7 @@ void take(Sent& request, Part part) {
 
 /// Whether the message belongs to a request of a game that has ended.
 bool arrived(Part part, std::string_view reply, bool failing) {
-    Sent* request = belongsTo(part, reply);
+    Sent* request = belongsTo(part, reply, failing);
     if (!request)
         return false;
     const bool ofEndedGame = request->ofEndedGame;

@@ -27,7 +27,9 @@ namespace qz {
 /// one, and then its acknowledgement (`OpResult` `MsgProcess`). So a named reply belongs to the
 /// request whose answer is under way, if it answers that, or else to the oldest request out that
 /// it answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
-/// `EquipForge`), and that has had no reply yet. An acknowledgement ends the answer under way; a
+/// `EquipForge`), and that has had no reply yet; a reply that does not fail while an earlier
+/// request has had no part of its answer is a push of the same name (another player's chat line)
+/// and belongs to none. An acknowledgement ends the answer under way; a
 /// bare `OpResult` with a failing result, or an acknowledgement with no answer under way, belongs
 /// to the oldest request that has had no part of its answer. A failing message that belongs to no
 /// request fails nothing.

@@ -344,6 +344,44 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
     EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the chat's acknowledgement never came";
 }
 
+TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
+    connect();
+    pass(0);
+    // Another player's world chat line comes while a fitting, which has no reply, is answered
+    // ahead of the player's own line.
+    mLock.engage();
+    send("FitCard", Value::table({{"srcIdx", 1}, {"tarIdx", 2}}));
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    receive("SC_ChatRet", eopr::Ok);
+    receive("OpResult", eopr::MsgProcess);
+    mLock.release();
+    receive("SC_ChatRet", eopr::code("BadRequest"));
+    EXPECT_FALSE(chat.engaged()) << "the chat's own refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
+
+    // A friend's record, pushed while the player removes another friend, is no reply of that
+    // request: its refusal is its own, not the chat's behind it.
+    mLock.engage();
+    send("DeleteFriend", Value::table({{"playerId", 7}}));
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    receive("SyncFriendOp", eopr::Ok);
+    receive("OpResult", eopr::code("BadRequest"));
+    EXPECT_FALSE(mLock.engaged()) << "the removal's refusal";
+    EXPECT_TRUE(chat.engaged());
+    receive("OpResult", eopr::MsgProcess);
+    receive("SC_ChatRet", eopr::Ok);
+    chat.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
+}
+
 TEST_F(Link, OnceASignInIsAnsweredNothingOfTheGameBeforeItIsStillOut) {
     // Requests of the game that ended never had their answers; the sign-in after them has.
     RequestLock::requestSent("CS_MakeEquip");

@@ -65,18 +65,27 @@ TEST_F(TwoPlayers, EachReplyOfAnAnswerIsOneThatTheClientPairsWithItsRequest) {
             }
         }
     };
+    // These change only records that are pushed whenever another player changes them too: the
+    // client pairs none of their messages with them, and the acknowledgement goes by position.
+    const auto expectUnpaired = [](std::string_view request, const Answer& answer) {
+        EXPECT_FALSE(answer.names.empty()) << request;
+        for (const std::string& name : answer.names)
+            EXPECT_FALSE(messagedef::answers(name, request)) << request << " " << name;
+    };
     ann->ask("AddFriend", Value::table({{"name", "bob"}}));
-    expectPaired("AddFriendAgree", bob->ask("AddFriendAgree", Value::table({{"playerId", annId}})));
-    expectPaired("DeleteFriend", ann->ask("DeleteFriend", Value::table({{"playerId", bobId}})));
+    expectUnpaired("AddFriendAgree",
+                   bob->ask("AddFriendAgree", Value::table({{"playerId", annId}})));
+    expectUnpaired("DeleteFriend", ann->ask("DeleteFriend", Value::table({{"playerId", bobId}})));
     EXPECT_FALSE(bob->takePushes()["DeleteFriendRet"].isNil()) << "it goes to the removed friend";
+    EXPECT_FALSE(messagedef::answers("DeleteFriendRet", "DeleteFriend"));
     ann->ask("AddFriend", Value::table({{"name", "bob"}}));
-    expectPaired("AddFriendRefuse",
-                 bob->ask("AddFriendRefuse", Value::table({{"playerId", annId}})));
+    expectUnpaired("AddFriendRefuse",
+                   bob->ask("AddFriendRefuse", Value::table({{"playerId", annId}})));
     expectPaired("CS_SlaveFriendInfo", ann->ask("CS_SlaveFriendInfo"));
     expectPaired("QuestHelpCard", ann->ask("QuestHelpCard"));
     const auto box = RecordMap<MailView>(ann->signIn("ann")["SC_SyncMailInfo"]).all();
     ASSERT_FALSE(box.empty());
-    expectPaired("CS_DelMail", ann->ask("CS_DelMail", box.front().id()));
+    expectUnpaired("CS_DelMail", ann->ask("CS_DelMail", box.front().id()));
 
     // A private message is mailed: its sender has nothing but a refusal in an OpResult.
     EXPECT_TRUE(
