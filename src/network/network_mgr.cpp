@@ -93,7 +93,7 @@ bool transmit(const Value& envelope) {
 }
 
 /// Arms the spinner, unless `withSpinner` is false and it is not due yet, and the poor-network box
-/// for the oldest request not yet acknowledged, from the time it went out.
+/// for the oldest request whose answer is still awaited, from the time it went out.
 void waitForTheOldest(bool withSpinner) {
     tick_mgr::unregister(onMum);
     tick_mgr::unregister(closeMum);

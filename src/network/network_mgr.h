@@ -46,8 +46,8 @@ void reSend();
 void forgetFailedRequest();
 /// Hides the spinner and cancels onMum and closeMum.
 void stopWaiting();
-/// The acknowledgement of the oldest request not yet acknowledged: the spinner and the box wait
-/// for the next one, if any, from the time it went out.
+/// An acknowledgement has come: the spinner and the box wait for the oldest request whose answer
+/// is still awaited, if any, from the time it went out.
 void acknowledged();
 
 /// The timer routines of an unacknowledged request: the spinner, and the poor-network box.

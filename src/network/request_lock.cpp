@@ -6,6 +6,7 @@
 #include "network/messagedef.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
@@ -23,18 +24,34 @@ namespace {
 using Waits = std::vector<std::weak_ptr<RequestLock::Wait>>;
 
 struct Sent {
+    std::uint64_t serial = 0;
     std::string name;
     /// Those of its locks that have not failed yet.
     Waits waits;
     double at = 0;
-    /// It has had its failing reply; the next one is another request's.
-    bool refused = false;
-    /// A reply of its own has come.
+    /// A reply of its own has come, named or a bare failing result.
     bool replied = false;
+    /// An acknowledgement was taken as its own before any reply: it may have been another's.
+    bool acknowledged = false;
+    /// The poor-network box has been shown for it.
+    bool overdue = false;
     bool ofEndedGame = false;
+
+    /// Whether a message that goes by position may be its own.
+    bool takesByPosition() const { return !replied && !acknowledged && !overdue; }
 };
 
-/// So many overdue requests, at most, still take a failing reply that comes late.
+/// What a message from the server is to the requests out.
+enum class Part {
+    /// A message with a name of its own, which a request's name may pair with.
+    Reply,
+    /// An `OpResult` with a failing result.
+    Result,
+    /// An `OpResult` `MsgProcess`.
+    Acknowledgement,
+};
+
+/// So many overdue requests, at most, still take a reply that comes late.
 constexpr std::size_t kOverdueKept = 16;
 
 struct State {
@@ -42,17 +59,14 @@ struct State {
     Waits unsent;
     /// Those of the request that the link keeps for a reconnect.
     Waits kept;
-    /// Each request sent and not yet acknowledged, oldest first.
-    std::deque<Sent> unacknowledged;
-    /// Those taken as acknowledged before any reply of their own came while a lock of theirs
-    /// still held, oldest first: the acknowledgement may have been another's, doubled or early.
-    /// They take no answers, but keep the spinner and the box until their locks end.
-    std::deque<Sent> unanswered;
-    /// Those that the poor-network box has been shown for, oldest first. They take named replies
-    /// only.
-    std::deque<Sent> overdue;
-    /// Those of the requests no longer out, acknowledged or overdue too long: no reply finds them
-    /// any more, but they still fail with the link or at the return to the login.
+    /// Each request sent whose answer is not yet whole, oldest first.
+    std::deque<Sent> out;
+    /// The request whose answer is under way: the one that had the last reply, until an
+    /// acknowledgement ends it.
+    std::optional<std::uint64_t> answering;
+    std::uint64_t sentCount = 0;
+    /// Those of the requests no longer out: no message finds them any more, but they still fail
+    /// with the link or at the return to the login.
     Waits abandoned;
 };
 const Module<State> state("network.request_lock");
@@ -81,28 +95,106 @@ void append(Waits& to, Waits from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
-bool isAnswer(std::string_view reply, const Sent& request) {
-    return !request.refused && messagedef::answers(reply, request.name);
+bool isAnswering(const Sent& request) {
+    return state->answering == request.serial;
 }
 
-/// The request not yet acknowledged that a message answers, if any: a bare result the oldest
-/// one, a named reply the oldest one that it answers and that has had no failing reply.
-Sent* outstanding(std::string_view reply) {
-    std::deque<Sent>& out = state->unacknowledged;
-    if (reply == "OpResult")
-        return out.empty() ? nullptr : &out.front();
-    const auto found = std::ranges::find_if(
-        out, [reply](const Sent& request) { return isAnswer(reply, request); });
+/// The request out that a message belongs to, if any. The server answers the requests in order,
+/// each with its state, its reply if any, and then its acknowledgement. So a reply names its
+/// request: the one whose answer is under way if it answers that, else the oldest one that it
+/// answers and that has had no reply yet, overdue or taken as acknowledged or not, unless it
+/// succeeds while an earlier request still waits for any part of its answer: then it is a push
+/// of the same name. An
+/// acknowledgement ends the answer under way. Only what has no named part goes by position, and
+/// only to a request that has had no part of its answer: a lost acknowledgement or one too many
+/// then shifts nothing onto a request that has had its reply, and one that the box has been shown
+/// for takes nothing by position, since its own acknowledgement may have been lost.
+Sent* belongsTo(Part part, std::string_view reply, bool failing) {
+    std::deque<Sent>& out = state->out;
+    const auto answering = std::ranges::find_if(out, isAnswering);
+    std::function<bool(const Sent&)> mayTake = &Sent::takesByPosition;
+    switch (part) {
+    case Part::Reply:
+        if (answering != out.end() && messagedef::answers(reply, answering->name))
+            return &*answering;
+        mayTake = [reply](const Sent& request) {
+            return !request.replied && messagedef::answers(reply, request.name);
+        };
+        if (!failing) {
+            // Some pushes share a reply's name (another player's world chat line). One that comes
+            // while an earlier request still waits for its answer cannot be a reply, since the
+            // answers come in order; no push carries a failing result.
+            const auto found = std::ranges::find_if(out, mayTake);
+            const bool earlierWaits = std::any_of(out.begin(), found, [](const Sent& request) {
+                return request.takesByPosition() && !request.ofEndedGame;
+            });
+            return found == out.end() || earlierWaits ? nullptr : &*found;
+        }
+        break;
+    case Part::Acknowledgement:
+        if (answering != out.end())
+            return &*answering;
+        break;
+    case Part::Result:
+        break;
+    }
+    const auto found = std::ranges::find_if(out, mayTake);
     return found == out.end() ? nullptr : &*found;
 }
 
-/// Also an overdue request, which may have been slow rather than lost.
-Sent* answeredBy(std::string_view reply) {
-    if (Sent* request = outstanding(reply); request || reply == "OpResult")
-        return request;
-    const auto found = std::ranges::find_if(
-        state->overdue, [reply](const Sent& request) { return isAnswer(reply, request); });
-    return found == state->overdue.end() ? nullptr : &*found;
+/// Drops those that wait for nothing more: taken as acknowledged, and either replied to since or
+/// no longer locked.
+void settle() {
+    std::erase_if(state->out, [](Sent& request) {
+        if (!request.acknowledged || isAnswering(request) ||
+            (!request.replied && holds(request.waits)))
+            return false;
+        append(state->abandoned, std::move(request.waits));
+        return true;
+    });
+}
+
+void forget(std::uint64_t serial) {
+    if (state->answering == serial)
+        state->answering.reset();
+    std::erase_if(state->out, [serial](Sent& sent) {
+        if (sent.serial != serial)
+            return false;
+        append(state->abandoned, std::move(sent.waits));
+        return true;
+    });
+}
+
+/// The message is part of the answer to `request`.
+void take(Sent& request, Part part) {
+    if (part == Part::Acknowledgement) {
+        state->answering.reset();
+        if (request.replied || !holds(request.waits))
+            return forget(request.serial);
+        // The reply that its lock waits for may still come, and the acknowledgement may have
+        // been another's.
+        request.acknowledged = true;
+        return;
+    }
+    request.replied = true;
+    state->answering = request.serial;
+    // The server answers in order: once a sign-in is answered, what the game before it still had
+    // out will never be, and must neither take the new game's messages nor its acknowledgements.
+    if (request.name == "Login")
+        std::erase_if(state->out, [](const Sent& sent) { return sent.ofEndedGame; });
+    settle();
+}
+
+/// Whether the message belongs to a request of a game that has ended.
+bool arrived(Part part, std::string_view reply, bool failing) {
+    Sent* request = belongsTo(part, reply, failing);
+    if (!request)
+        return false;
+    const bool ofEndedGame = request->ofEndedGame;
+    const Waits failed = failing ? std::exchange(request->waits, {}) : Waits{};
+    take(*request, part);
+    fail(failed);
+    return ofEndedGame;
 }
 
 } // namespace
@@ -124,20 +216,18 @@ bool RequestLock::engaged() const {
 void RequestLock::failAll() {
     Waits all = std::exchange(state->unsent, {});
     append(all, std::exchange(state->kept, {}));
-    // The requests stay counted: their acknowledgements are still to come.
-    for (Sent& request : state->unacknowledged)
+    // The requests stay counted: their answers are still to come.
+    for (Sent& request : state->out)
         append(all, std::exchange(request.waits, {}));
-    for (std::deque<Sent>* requests : {&state->unanswered, &state->overdue})
-        for (Sent& request : *requests)
-            append(all, std::exchange(request.waits, {}));
     append(all, std::exchange(state->abandoned, {}));
     fail(all);
 }
 
 void RequestLock::requestSent(std::string_view name) {
-    state->unacknowledged.push_back({.name = std::string(name),
-                                     .waits = std::exchange(state->unsent, {}),
-                                     .at = main_frame::nowTick()});
+    state->out.push_back({.serial = ++state->sentCount,
+                          .name = std::string(name),
+                          .waits = std::exchange(state->unsent, {}),
+                          .at = main_frame::nowTick()});
 }
 
 void RequestLock::requestKept() {
@@ -154,79 +244,42 @@ void RequestLock::keptForgotten() {
 
 void RequestLock::linkClosed() {
     failAll();
-    state->unacknowledged.clear();
-    state->unanswered.clear();
-    state->overdue.clear();
+    state->out.clear();
+    state->answering.reset();
 }
 
 std::optional<double> RequestLock::oldestUnacknowledged() {
-    std::deque<Sent>& unanswered = state->unanswered;
-    std::erase_if(unanswered, [](const Sent& request) { return !holds(request.waits); });
-    std::optional<double> oldest;
-    if (!unanswered.empty())
-        oldest = unanswered.front().at;
-    if (!state->unacknowledged.empty())
-        oldest = std::min(oldest.value_or(state->unacknowledged.front().at),
-                          state->unacknowledged.front().at);
-    return oldest;
+    settle();
+    // One taken as acknowledged that has had its reply since has had its whole answer.
+    const auto found = std::ranges::find_if(state->out, [](const Sent& request) {
+        return !request.overdue && !(request.acknowledged && request.replied);
+    });
+    return found == state->out.end() ? std::nullopt : std::optional(found->at);
 }
 
 void RequestLock::overdue(double sentBy) {
-    for (std::deque<Sent>* out : {&state->unanswered, &state->unacknowledged})
-        while (!out->empty() && out->front().at <= sentBy) {
-            state->overdue.push_back(std::move(out->front()));
-            out->pop_front();
-        }
-    std::ranges::stable_sort(state->overdue, {}, &Sent::at);
-    while (state->overdue.size() > kOverdueKept) {
-        append(state->abandoned, std::move(state->overdue.front().waits));
-        state->overdue.pop_front();
-    }
+    for (Sent& request : state->out)
+        request.overdue = request.overdue || request.at <= sentBy;
+    while (std::ranges::count_if(state->out, &Sent::overdue) > std::ptrdiff_t{kOverdueKept})
+        forget(std::ranges::find_if(state->out, &Sent::overdue)->serial);
 }
 
 void RequestLock::acknowledged() {
-    if (state->unacknowledged.empty())
-        return;
-    Sent& front = state->unacknowledged.front();
-    if (!front.replied && holds(front.waits))
-        state->unanswered.push_back(std::move(front));
-    else
-        append(state->abandoned, std::move(front.waits));
-    state->unacknowledged.pop_front();
+    arrived(Part::Acknowledgement, {}, false);
 }
 
-void RequestLock::replied(std::string_view reply) {
-    if (reply == "OpResult")
-        return;
-    Sent* request = outstanding(reply);
-    if (!request)
-        return;
-    request->replied = true;
-    // The server answers in order: once a sign-in is answered, what the game before it still had
-    // out will never be, and must neither take the new game's messages nor its acknowledgements.
-    if (request->name == "Login") {
-        for (std::deque<Sent>* requests :
-             {&state->unacknowledged, &state->unanswered, &state->overdue})
-            std::erase_if(*requests, [](const Sent& sent) { return sent.ofEndedGame; });
-    }
+bool RequestLock::replied(std::string_view reply) {
+    // A bare result that fails nothing is no part of an answer that counts.
+    return reply != "OpResult" && arrived(Part::Reply, reply, false);
 }
 
-void RequestLock::refused(std::string_view reply) {
-    if (Sent* request = answeredBy(reply)) {
-        request->refused = true;
-        fail(std::exchange(request->waits, {}));
-    }
+bool RequestLock::refused(std::string_view reply) {
+    return arrived(reply == "OpResult" ? Part::Result : Part::Reply, reply, true);
 }
 
 void RequestLock::gameEnded() {
-    for (std::deque<Sent>* requests : {&state->unacknowledged, &state->unanswered, &state->overdue})
-        for (Sent& request : *requests)
-            request.ofEndedGame = request.ofEndedGame || request.name != "Login";
-}
-
-bool RequestLock::answersEndedGame(std::string_view reply) {
-    const Sent* request = answeredBy(reply);
-    return request && request->ofEndedGame;
+    for (Sent& request : state->out)
+        request.ofEndedGame = request.ofEndedGame || request.name != "Login";
 }
 
 } // namespace qz

@@ -23,11 +23,16 @@ namespace qz {
 ///     }
 ///
 /// A lock belongs to the next request that goes out after it was engaged. The server answers the
-/// requests in the order they were sent and ends each answer with its acknowledgement (`OpResult`
-/// `MsgProcess`). A named reply with a failing `result` is the failure of the oldest request out
-/// that it answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
-/// `EquipForge`); a bare `OpResult` with one is the failure of the oldest request not yet
-/// acknowledged. A failing reply whose request is not out fails nothing.
+/// requests in the order they were sent, each with the state that it changed, its reply if it has
+/// one, and then its acknowledgement (`OpResult` `MsgProcess`). So a named reply belongs to the
+/// request whose answer is under way, if it answers that, or else to the oldest request out that
+/// it answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
+/// `EquipForge`), and that has had no reply yet; a reply that does not fail while an earlier
+/// request has had no part of its answer is a push of the same name (another player's chat line)
+/// and belongs to none. An acknowledgement ends the answer under way; a
+/// bare `OpResult` with a failing result, or an acknowledgement with no answer under way, belongs
+/// to the oldest request that has had no part of its answer. A failing message that belongs to no
+/// request fails nothing.
 ///
 /// The routine given to engage() runs, once, when its own request fails:
 ///  - a message with a failing `result` arrives for that request, be it shown as a box, as a
@@ -39,12 +44,14 @@ namespace qz {
 /// while the link is down stays locked during the reconnect, since it is sent as soon as that
 /// succeeds.
 ///
-/// An acknowledgement lost on the way, or one too many, would shift every later bare refusal onto
-/// the wrong request. So a request that the poor-network box has been shown for is overdue: it
-/// takes no more answers by position, and the requests after it take them again. Its lock holds,
-/// and a failing named reply that comes late still finds it. A request acknowledged before any
-/// reply of its own came, while its lock still holds, keeps the spinner and the box, timed from
-/// when it went out, for the acknowledgement may have been another's; at the box it is overdue.
+/// An acknowledgement may be lost on the way, or come twice. A request that the poor-network box
+/// has been shown for before any part of its answer came takes nothing by position any more, for
+/// its own acknowledgement may be the one lost; its lock holds, and its reply and the
+/// acknowledgement after it, however late, still find it. A request taken as acknowledged before
+/// any reply of its own, while its lock still holds, keeps the spinner and the box, timed from
+/// when it went out, for the acknowledgement may have been another's; its reply still finds it,
+/// and the acknowledgement after that reply is its own. A request whose reply and acknowledgement
+/// have both come brings no box.
 class RequestLock {
 public:
     RequestLock() = default;
@@ -75,25 +82,26 @@ public:
     /// The link closed: every lock fails, and no request is out any more.
     static void linkClosed();
 
-    /// When the oldest request not yet acknowledged went out, on the frame clock; none when every
-    /// request has been.
+    /// When the oldest request whose answer is still awaited went out, on the frame clock; none
+    /// when there is none, or the box has been shown for all of them.
     static std::optional<double> oldestUnacknowledged();
     /// The poor-network box is shown: the requests sent at or before `sentBy` are overdue.
     static void overdue(double sentBy);
 
-    // For the network client.
+    // For the network client, which tells the lock of each message from the server. A message
+    // of no request, a push, changes nothing.
 
-    /// The acknowledgement of the oldest request not yet acknowledged.
+    /// An acknowledgement has come: it ends the answer of the request that it belongs to.
     static void acknowledged();
-    /// A message `reply` has come: the oldest request out that it answers has had a reply.
-    static void replied(std::string_view reply);
-    /// A message `reply` with a failing result: the request it answers has failed.
-    static void refused(std::string_view reply = "OpResult");
+    /// A message `reply` has come that carries no failing result; a bare `OpResult` of that kind
+    /// belongs to no request. Whether it belongs to a request of a game that has ended.
+    static bool replied(std::string_view reply);
+    /// A message `reply` with a failing result: the request it belongs to has failed. Whether that
+    /// request belongs to a game that has ended.
+    static bool refused(std::string_view reply = "OpResult");
     /// The player went back to the login: what is still out, but a sign-in, belongs to a game
     /// that has ended.
     static void gameEnded();
-    /// Whether the message `reply` answers a request of a game that has ended.
-    static bool answersEndedGame(std::string_view reply);
 
     struct Wait;
 

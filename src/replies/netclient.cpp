@@ -39,20 +39,17 @@ CNetClient::CNetClient() {
         mMsgHandler.registerMsgRoutine(reply.name, reply.handler);
 }
 
-// The server answers in the order of the requests and ends each answer with its acknowledgement,
-// so a bare result that comes before an acknowledgement answers the oldest request not yet
-// acknowledged; a named reply answers the request that it is the reply to.
+// Which request a message belongs to is the lock's to say, before the handler runs, so that a
+// screen that waits for it is unlocked first.
 void CNetClient::recvMsg(std::string_view msgId, const Value& msgData) {
     const bool acknowledgement =
         msgId == "OpResult" && netclient::resultOf(msgData) == eopr::MsgProcess;
     // The player has left that game: neither its refusals nor its late replies are for him.
-    if (!acknowledgement && RequestLock::answersEndedGame(msgId)) {
+    if (!acknowledgement &&
+        (isRefusal(msgData) ? RequestLock::refused(msgId) : RequestLock::replied(msgId))) {
         log::info("%s is dropped: it answers a request of a game that has ended", msgId);
         return;
     }
-    RequestLock::replied(msgId);
-    if (isRefusal(msgData))
-        RequestLock::refused(msgId);
     mMsgHandler.processMessage(msgId, msgData);
     if (acknowledgement)
         network_mgr::acknowledged();

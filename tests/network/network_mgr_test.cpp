@@ -93,6 +93,16 @@ protected:
                           [this](const std::string& frame) { mPeer->send(frame); });
     }
 
+    /// What the network client tells the lock and the link of a message from the server.
+    static void receive(std::string_view name, eopr::Code result) {
+        if (name == "OpResult" && result == eopr::MsgProcess)
+            return acknowledged();
+        if (result == eopr::Ok)
+            RequestLock::replied(name);
+        else
+            RequestLock::refused(name);
+    }
+
     static void pass(double seconds) {
         main_frame::advanceClock(seconds);
         tick_mgr::process(seconds, main_frame::nowTick());
@@ -272,14 +282,118 @@ TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal
     }
 }
 
+// The server answers in order, each answer its state, its reply if any and its acknowledgement;
+// the link is slow, or loses or doubles an acknowledgement. Each refusal fails its own request,
+// and an answer that came whole brings no box.
+TEST_F(Link, ARefusalFallsOnItsOwnRequestWhenAnAnswerIsSlow) {
+    connect();
+    pass(0);
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+    pass(2);
+    mLock.engage();
+    send("EquipForge", Value::table({{"idx", 1}}));
+    pass(5);
+    receive("SC_ChatRet", eopr::Ok);
+    chat.release();
+    receive("OpResult", eopr::MsgProcess);
+    receive("OpResult", eopr::code("NotEnoughMoney"));
+    EXPECT_FALSE(mLock.engaged()) << "the forge's refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing is out";
+}
+
+TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterADoubledAcknowledgement) {
+    connect();
+    pass(0);
+    send("CS_SignDay");
+    mLock.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 7}}));
+    receive("OpResult", eopr::MsgProcess);
+    receive("OpResult", eopr::MsgProcess);
+    pass(1.21);
+    EXPECT_TRUE(mSpinner) << "the second acknowledgement may have been another's";
+    receive("SC_GiveSummonTimesRet", eopr::code("LimitReached"));
+    EXPECT_FALSE(mLock.engaged());
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(mSpinner);
+    pass(20);
+    EXPECT_THAT(mShown, IsEmpty()) << "its answer came whole";
+}
+
+TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
+    connect();
+    pass(0);
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    mLock.engage();
+    send("CardDevelop", Value::table({{"idx", 1}, {"times", 1}}));
+    receive("SC_ChatRet", eopr::code("BadRequest"));
+    EXPECT_FALSE(chat.engaged());
+    EXPECT_TRUE(mLock.engaged());
+    receive("OpResult", eopr::code("NotEnoughMoney"));
+    EXPECT_FALSE(mLock.engaged()) << "the chat had its own refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the chat's acknowledgement never came";
+}
+
+TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
+    connect();
+    pass(0);
+    // Another player's world chat line comes while a fitting, which has no reply, is answered
+    // ahead of the player's own line.
+    mLock.engage();
+    send("FitCard", Value::table({{"srcIdx", 1}, {"tarIdx", 2}}));
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    receive("SC_ChatRet", eopr::Ok);
+    receive("OpResult", eopr::MsgProcess);
+    mLock.release();
+    receive("SC_ChatRet", eopr::code("BadRequest"));
+    EXPECT_FALSE(chat.engaged()) << "the chat's own refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
+
+    // A friend's record, pushed while the player removes another friend, is no reply of that
+    // request: its refusal is its own, not the chat's behind it.
+    mLock.engage();
+    send("DeleteFriend", Value::table({{"playerId", 7}}));
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    receive("SyncFriendOp", eopr::Ok);
+    receive("OpResult", eopr::code("BadRequest"));
+    EXPECT_FALSE(mLock.engaged()) << "the removal's refusal";
+    EXPECT_TRUE(chat.engaged());
+    receive("OpResult", eopr::MsgProcess);
+    receive("SC_ChatRet", eopr::Ok);
+    chat.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
+}
+
 TEST_F(Link, OnceASignInIsAnsweredNothingOfTheGameBeforeItIsStillOut) {
-    // A request of the game that ended never had its answers; the sign-in after it has.
+    // Requests of the game that ended never had their answers; the sign-in after them has.
+    RequestLock::requestSent("CS_MakeEquip");
     RequestLock::requestSent("CS_MakeEquip");
     RequestLock::gameEnded();
     RequestLock::requestSent("Login");
-    EXPECT_TRUE(RequestLock::answersEndedGame("SC_MakeEquipRet"));
-    RequestLock::replied("LoginRet");
-    EXPECT_FALSE(RequestLock::answersEndedGame("SC_MakeEquipRet")) << "the new game's own";
+    RequestLock::requestSent("CS_MakeEquip");
+    EXPECT_TRUE(RequestLock::refused("SC_MakeEquipRet"));
+    RequestLock::acknowledged();
+    EXPECT_FALSE(RequestLock::replied("LoginRet"));
+    RequestLock::acknowledged();
+    EXPECT_FALSE(RequestLock::refused("SC_MakeEquipRet")) << "the new game's own";
     RequestLock::acknowledged();
     EXPECT_FALSE(RequestLock::oldestUnacknowledged()) << "the acknowledgement was the sign-in's";
 }

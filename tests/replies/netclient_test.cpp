@@ -163,6 +163,7 @@ TEST_F(NetClient, AFailureBelongsToTheRequestItAnswers) {
     RequestLock answered;
     answered.engage();
     RequestLock::requestSent("CS_MakeEquip");
+    receive("SC_MakeEquipRet", result(eopr::Ok));
     receive("OpResult", result(eopr::MsgProcess));
     RequestLock unsent;
     unsent.engage();

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <iterator>
+
 #include "consts/game_set.h"
+#include "network/messagedef.h"
 #include "rules/records/reinforcement.h"
 #include "rules/records/social.h"
 #include "server/friends.h"
@@ -46,6 +50,49 @@ TEST_F(TwoPlayers, BecomeFriendsOnlyWhenBothWantTo) {
     ann->ask("DeleteFriend", Value::table({{"playerId", bobId}}));
     EXPECT_TRUE(bob->takePushes()["SyncFriendOp"].has(FriendType::Del));
     EXPECT_EQ(FriendListView(bob->ask("QuestFriends")["QuestFriendsRet"]).num(), 0);
+}
+
+// The client tells which request a reply belongs to by its name alone, so each named message of
+// an answer but the state that it changed must be one that the client pairs with the request.
+TEST_F(TwoPlayers, EachReplyOfAnAnswerIsOneThatTheClientPairsWithItsRequest) {
+    static constexpr std::string_view kState[] = {"SC_TitleChange", "RemoveItem", "SyncItemInfo",
+                                                  "SC_HasItemAdd", "UpdatePlrInfo"};
+    const auto expectPaired = [](std::string_view request, const Answer& answer) {
+        EXPECT_FALSE(answer.names.empty()) << request;
+        for (const std::string& name : answer.names) {
+            if (std::ranges::find(kState, name) == std::end(kState)) {
+                EXPECT_TRUE(messagedef::answers(name, request)) << request << " " << name;
+            }
+        }
+    };
+    // These change only records that are pushed whenever another player changes them too: the
+    // client pairs none of their messages with them, and the acknowledgement goes by position.
+    const auto expectUnpaired = [](std::string_view request, const Answer& answer) {
+        EXPECT_FALSE(answer.names.empty()) << request;
+        for (const std::string& name : answer.names)
+            EXPECT_FALSE(messagedef::answers(name, request)) << request << " " << name;
+    };
+    ann->ask("AddFriend", Value::table({{"name", "bob"}}));
+    expectUnpaired("AddFriendAgree",
+                   bob->ask("AddFriendAgree", Value::table({{"playerId", annId}})));
+    expectUnpaired("DeleteFriend", ann->ask("DeleteFriend", Value::table({{"playerId", bobId}})));
+    EXPECT_FALSE(bob->takePushes()["DeleteFriendRet"].isNil()) << "it goes to the removed friend";
+    EXPECT_FALSE(messagedef::answers("DeleteFriendRet", "DeleteFriend"));
+    ann->ask("AddFriend", Value::table({{"name", "bob"}}));
+    expectUnpaired("AddFriendRefuse",
+                   bob->ask("AddFriendRefuse", Value::table({{"playerId", annId}})));
+    expectPaired("CS_SlaveFriendInfo", ann->ask("CS_SlaveFriendInfo"));
+    expectPaired("QuestHelpCard", ann->ask("QuestHelpCard"));
+    const auto box = RecordMap<MailView>(ann->signIn("ann")["SC_SyncMailInfo"]).all();
+    ASSERT_FALSE(box.empty());
+    expectUnpaired("CS_DelMail", ann->ask("CS_DelMail", box.front().id()));
+
+    // A private message is mailed: its sender has nothing but a refusal in an OpResult.
+    EXPECT_TRUE(
+        ann->ask("CS_ChatPrivate", Value::table({{"name", "bob"}, {"msg", "hi"}})).names.empty());
+    EXPECT_EQ(ann->ask("CS_ChatPrivate", Value::table({{"name", "nobody"}, {"msg", "hi"}})).names,
+              (std::vector<std::string>{"OpResult"}));
+    EXPECT_FALSE(messagedef::answers("SC_ChatRet", "CS_ChatPrivate"));
 }
 
 using Lending = ServerTest;
