@@ -344,6 +344,29 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
     EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the chat's acknowledgement never came";
 }
 
+TEST_F(Link, ARefusalFallsOnItsOwnRequestWhenBothWereSentBeforeTheBox) {
+    connect();
+    pass(0);
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    pass(5);
+    mLock.engage();
+    send("EquipForge", Value::table({{"idx", 1}}));
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "10 s after the forge went out";
+    pass(2);
+    receive("SC_ChatRet", eopr::Ok);
+    chat.release();
+    receive("OpResult", eopr::MsgProcess);
+    receive("OpResult", eopr::code("NotEnoughMoney"));
+    EXPECT_FALSE(mLock.engaged()) << "the forge's refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing is out";
+}
+
 TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
     connect();
     pass(0);
