@@ -37,8 +37,10 @@ struct Sent {
     bool overdue = false;
     bool ofEndedGame = false;
 
-    /// Whether a message that goes by position may be its own.
-    bool takesByPosition() const { return !replied && !acknowledged && !overdue; }
+    /// Whether it has had no part of its answer yet.
+    bool hasNoPart() const { return !replied && !acknowledged; }
+    /// Whether a message that goes by position is its own before any that the box was shown for.
+    bool takesByPosition() const { return hasNoPart() && !overdue; }
 };
 
 /// What a message from the server is to the requests out.
@@ -107,8 +109,9 @@ bool isAnswering(const Sent& request) {
 /// of the same name. An
 /// acknowledgement ends the answer under way. Only what has no named part goes by position, and
 /// only to a request that has had no part of its answer: a lost acknowledgement or one too many
-/// then shifts nothing onto a request that has had its reply, and one that the box has been shown
-/// for takes nothing by position, since its own acknowledgement may have been lost.
+/// then shifts nothing onto a request that has had its reply. One that the box has been shown
+/// for comes after those that it has not been shown for, since its own answer may have been lost;
+/// it still takes what goes by position when none of them waits.
 Sent* belongsTo(Part part, std::string_view reply, bool failing) {
     std::deque<Sent>& out = state->out;
     const auto answering = std::ranges::find_if(out, isAnswering);
@@ -138,7 +141,10 @@ Sent* belongsTo(Part part, std::string_view reply, bool failing) {
     case Part::Result:
         break;
     }
-    const auto found = std::ranges::find_if(out, mayTake);
+    auto found = std::ranges::find_if(out, mayTake);
+    // Else it is an answer slower than the box, to the oldest request that the box was shown for.
+    if (found == out.end() && part != Part::Reply)
+        found = std::ranges::find_if(out, &Sent::hasNoPart);
     return found == out.end() ? nullptr : &*found;
 }
 

@@ -45,13 +45,13 @@ namespace qz {
 /// succeeds.
 ///
 /// An acknowledgement may be lost on the way, or come twice. A request that the poor-network box
-/// has been shown for before any part of its answer came takes nothing by position any more, for
-/// its own acknowledgement may be the one lost; its lock holds, and its reply and the
-/// acknowledgement after it, however late, still find it. A request taken as acknowledged before
-/// any reply of its own, while its lock still holds, keeps the spinner and the box, timed from
-/// when it went out, for the acknowledgement may have been another's; its reply still finds it,
-/// and the acknowledgement after that reply is its own. A request whose reply and acknowledgement
-/// have both come brings no box.
+/// has been shown for before any part of its answer came takes what goes by position only when no
+/// request sent after it waits for its answer, for its own answer may be the one lost; its lock
+/// holds, and its reply and the acknowledgement after it, however late, still find it. A request
+/// taken as acknowledged before any reply of its own, while its lock still holds, keeps the spinner
+/// and the box, timed from when it went out, for the acknowledgement may have been another's; its
+/// reply still finds it, and the acknowledgement after that reply is its own. A request whose reply
+/// and acknowledgement have both come brings no box.
 class RequestLock {
 public:
     RequestLock() = default;

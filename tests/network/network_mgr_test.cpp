@@ -286,26 +286,39 @@ TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal
 // the link is slow, or loses or doubles an acknowledgement. Each refusal fails its own request,
 // and an answer that came whole brings no box.
 TEST_F(Link, ARefusalFallsOnItsOwnRequestWhenAnAnswerIsSlow) {
-    connect();
-    pass(0);
-    RequestLock chat;
-    chat.engage();
-    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
-    pass(10.01);
-    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
-    pass(2);
-    mLock.engage();
-    send("EquipForge", Value::table({{"idx", 1}}));
-    pass(5);
-    receive("SC_ChatRet", eopr::Ok);
-    chat.release();
-    receive("OpResult", eopr::MsgProcess);
-    receive("OpResult", eopr::code("NotEnoughMoney"));
-    EXPECT_FALSE(mLock.engaged()) << "the forge's refusal";
-    receive("OpResult", eopr::MsgProcess);
-    pass(20);
-    EXPECT_FALSE(mSpinner);
-    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing is out";
+    // The forge goes out after the box that the chat brought, or before it, so that the box is
+    // shown for both.
+    for (const bool forgeBeforeTheBox : {false, true}) {
+        SCOPED_TRACE(forgeBeforeTheBox ? "forge before the box" : "forge after the box");
+        connect();
+        pass(0);
+        mShown.clear();
+        RequestLock chat;
+        chat.engage();
+        send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+        pass(forgeBeforeTheBox ? 5 : 10.01);
+        const auto sendForge = [this] {
+            mLock.engage();
+            send("EquipForge", Value::table({{"idx", 1}}));
+        };
+        if (forgeBeforeTheBox)
+            sendForge();
+        pass(forgeBeforeTheBox ? 10.01 : 2);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "10 s after the last request sent";
+        if (!forgeBeforeTheBox)
+            sendForge();
+        pass(5);
+        receive("SC_ChatRet", eopr::Ok);
+        chat.release();
+        receive("OpResult", eopr::MsgProcess);
+        receive("OpResult", eopr::code("NotEnoughMoney"));
+        EXPECT_FALSE(mLock.engaged()) << "the forge's refusal";
+        receive("OpResult", eopr::MsgProcess);
+        pass(20);
+        EXPECT_FALSE(mSpinner);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing is out";
+        dropLink();
+    }
 }
 
 TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterADoubledAcknowledgement) {
