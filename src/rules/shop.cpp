@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/time_mgr.h"
+#include "core/saturating.h"
 #include "platform/clock.h"
 
 namespace qz::shop {
@@ -16,7 +17,7 @@ void countPurchase(const ShopLimitView& record, int num) {
         record.setTm(platform::clock::now());
         record.setTimes(0);
     }
-    record.setTimes(static_cast<int>(std::int64_t{record.times()} + num));
+    record.setTimes(addSat(record.times(), num));
 }
 
 Offer::Offer(const settings::ShopGiftRow& row, const PlayerView& buyer) : mRow(row), mBuyer(buyer) {
