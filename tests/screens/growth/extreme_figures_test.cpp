@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,7 @@ TEST_P(ExtremeFigures, NoFigureOfThePlayerRecordOverflowsTheScreensThatShowIt) {
         player().value().set(field.name, mVeteran[field.name].clone());
     }
     SCOPED_TRACE("every field = " + Value(extreme).toString());
-    Value update = Value::table();
+    const Value update = Value::table();
     for (const Field& field : fields)
         update.set(field.name, withNumber(update, field, extreme));
     mGame.link().push({"UpdatePlrInfo", update});
@@ -177,9 +178,9 @@ TEST_F(ExtremeCounts, StayAtTheTopOfTheirRange) {
     mJourney.allowError("");
 
     // The last pick of the login lottery reveals the other cards from the row past the count.
-    mGame.link().push({"UpdatePlrInfo", Value::table({{PlayerView::kMaxLotteryTimes, kTop}})});
-    mGame.link().push({"SC_LoadLotteryRet", Value::table({{"count", 0}, {"id", 1}})});
-    wait(3);
+    play(R"(push UpdatePlrInfo maxLotteryTimes=2147483647
+            push SC_LoadLotteryRet result=@Ok count=0 id=1
+            wait 3)");
 
     const SignInfoView signs(Value::table());
     signs.setSignAdd(kTop);
