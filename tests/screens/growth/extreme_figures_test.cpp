@@ -102,6 +102,7 @@ std::vector<Field> numericFields(const Value& record) {
         {PlayerView::kListen, {1, "getExp"}},
         {PlayerView::kSlaveAbout, {PlayerView::kConquests}},
         {PlayerView::kTitleInfo, {1}},
+        {PlayerView::kMatchChange, {1}},
     };
     for (const Field& field : nested)
         add(field);
