@@ -34,6 +34,8 @@ inline constexpr std::array kRecordScreens{
     RecordScreen{"explore", {}},
     RecordScreen{"ach_title", {}},
     RecordScreen{"hero_list", {}},
+    RecordScreen{"war_soul", {}},
+    RecordScreen{"war_soul_info", {}},
     RecordScreen{"friends", {}},
     RecordScreen{"athletics", {}},
 };

@@ -103,6 +103,8 @@ std::vector<Field> numericFields(const Value& record) {
         {PlayerView::kSlaveAbout, {PlayerView::kConquests}},
         {PlayerView::kTitleInfo, {1}},
         {PlayerView::kMatchChange, {1}},
+        {PlayerView::kSkillInfo, {1, "lv"}},
+        {PlayerView::kSkillInfo, {1, "exp"}},
     };
     for (const Field& field : nested)
         add(field);
