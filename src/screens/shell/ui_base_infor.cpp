@@ -155,10 +155,8 @@ void CUiBaseInfor::drawCount(const Vital& vital) {
 }
 
 void CUiBaseInfor::drawTime(const std::string& stem, std::int64_t seconds) {
-    // The labels hold two digits each: a countdown beyond that, from a figure out of range, stops
-    // at the largest that they show.
-    constexpr std::int64_t kLongestShown = 100 * time_mgr::kHour - 1;
-    const Countdown time(std::clamp<std::int64_t>(seconds, 0, kLongestShown));
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const Countdown time(seconds);
     at(stem + "_hour").setText(time.hour);
     at(stem + "_min").setText(time.min);
     at(stem + "_sec").setText(time.sec);
