@@ -48,14 +48,14 @@ std::int64_t Offer::unitPrice(int purchase) const {
 
 int Offer::mostAffordableFrom(int count) const {
     // The total is carried along, one unit's price at a time.
-    for (std::int64_t sum = total(count);; sum += unitPrice(mBought + count)) {
+    for (std::int64_t sum = total(count);; sum += unitPrice(addSat(mBought, count))) {
         if (sum != 0) {
             if (!canPay(sum)) {
                 --count;
                 break;
             }
             ++count;
-        } else if (unitPrice(mBought + count) == 0) {
+        } else if (unitPrice(addSat(mBought, count)) == 0) {
             // Nothing counted costs anything, so the count can go as far as the cap.
             count = cap();
             break;
