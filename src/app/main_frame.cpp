@@ -3,6 +3,7 @@
 #include "base/collectgar.h"
 #include "base/import.h"
 #include "base/tick_mgr.h"
+#include "core/saturating.h"
 #include "core/trap.h"
 #include "interface/all_message_box.h"
 #include "interface/controls/novice_guide.h"
@@ -32,7 +33,7 @@ void countOnlineTime() {
     if (second <= std::exchange(state->lastCountedSecond, second))
         return;
     if (const WealInfoView weal = player().wealInfo(); weal.exists())
-        weal.setTime(weal.time() + 1);
+        weal.setTime(addSat(weal.time(), 1));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/value.h"
 
+#include "core/saturating.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,16 +39,6 @@ int deeper(int depth) {
     if (depth >= kDeepestNesting)
         throw std::length_error("table is nested too deeply, or holds itself");
     return depth + 1;
-}
-
-template <class Integer>
-Integer saturate(double number) {
-    using Limits = std::numeric_limits<Integer>;
-    if (number >= static_cast<double>(Limits::max()))
-        return Limits::max();
-    if (number <= static_cast<double>(Limits::min()))
-        return Limits::min();
-    return static_cast<Integer>(number);
 }
 
 } // namespace
@@ -107,11 +99,11 @@ double Value::asNumber(double fallback) const {
 }
 
 int Value::asInt(int fallback) const {
-    return isNumber() && !std::isnan(mNumber) ? saturate<int>(mNumber) : fallback;
+    return isNumber() ? saturateCast<int>(mNumber, fallback) : fallback;
 }
 
 std::int64_t Value::asInt64(std::int64_t fallback) const {
-    return isNumber() && !std::isnan(mNumber) ? saturate<std::int64_t>(mNumber) : fallback;
+    return isNumber() ? saturateCast<std::int64_t>(mNumber, fallback) : fallback;
 }
 
 std::string Value::asString(std::string_view fallback) const {

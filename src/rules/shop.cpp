@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/time_mgr.h"
+#include "core/saturating.h"
 #include "platform/clock.h"
 
 namespace qz::shop {
@@ -16,7 +17,7 @@ void countPurchase(const ShopLimitView& record, int num) {
         record.setTm(platform::clock::now());
         record.setTimes(0);
     }
-    record.setTimes(static_cast<int>(std::int64_t{record.times()} + num));
+    record.setTimes(addSat(record.times(), num));
 }
 
 Offer::Offer(const settings::ShopGiftRow& row, const PlayerView& buyer) : mRow(row), mBuyer(buyer) {
@@ -47,14 +48,14 @@ std::int64_t Offer::unitPrice(int purchase) const {
 
 int Offer::mostAffordableFrom(int count) const {
     // The total is carried along, one unit's price at a time.
-    for (std::int64_t sum = total(count);; sum += unitPrice(mBought + count)) {
+    for (std::int64_t sum = total(count);; sum += unitPrice(addSat(mBought, count))) {
         if (sum != 0) {
             if (!canPay(sum)) {
                 --count;
                 break;
             }
             ++count;
-        } else if (unitPrice(mBought + count) == 0) {
+        } else if (unitPrice(addSat(mBought, count)) == 0) {
             // Nothing counted costs anything, so the count can go as far as the cap.
             count = cap();
             break;

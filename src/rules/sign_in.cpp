@@ -1,6 +1,7 @@
 #include "rules/sign_in.h"
 
 #include "core/format.h"
+#include "core/saturating.h"
 #include "settings/item_tables.h"
 
 namespace qz::sign_in {
@@ -33,7 +34,7 @@ void makeUp(const SignInfoView& signs, int today, int days) {
         if (days-- <= 0)
             break;
         signs.signDay().set(day);
-        signs.setSignAdd(signs.signAdd() + 1);
+        signs.setSignAdd(addSat(signs.signAdd(), 1));
     }
 }
 

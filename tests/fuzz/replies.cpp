@@ -1,9 +1,11 @@
 // Every message that the client handles, with any payload, reaches a client that is signed in at
 // home with its screens loaded, so that the handlers and the screens that they call run. The
-// first byte chooses the message and the rest is its payload in the wire's encoding.
+// first byte chooses the message, the second a screen that shows the player's record to draw after
+// it (or none), and the rest is its payload in the wire's encoding.
 //
 // The corpus starts, if it is empty, with the payloads that the local server sent while the
-// client signed in, and with the template of each message.
+// client signed in, with the template of each message, and with player updates that put every
+// number of the record at an extreme, one for each screen.
 #include "core/trap.h"
 #include "core/value_codec.h"
 #include "driver/journey.h"
@@ -13,11 +15,13 @@
 #include "network/network_mgr.h"
 #include "replies/netclient.h"
 #include "rules/records/player.h"
+#include "support/record_screens.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -43,13 +47,50 @@ bool isSignedInAtHome() {
            game->link().isConnected();
 }
 
-void writeSeed(const fs::path& folder, std::uint8_t message, const Value& payload) {
-    std::string bytes(1, static_cast<char>(message));
+/// The second byte's choices: none, then the screens.
+constexpr std::size_t kScreenChoices = test::kRecordScreens.size() + 1;
+
+void writeSeed(const fs::path& folder, std::uint8_t message, const Value& payload,
+               std::uint8_t screen = 0) {
+    std::string bytes{static_cast<char>(message), static_cast<char>(screen)};
     bytes += encodeValue(payload);
     if (bytes.size() > kLargestSeed)
         return;
     std::ofstream(folder / std::to_string(std::hash<std::string>()(bytes)), std::ios::binary)
         << bytes;
+}
+
+/// A copy with every number at `extreme`.
+Value withEvery(const Value& table, double extreme) {
+    const Value copy = table.clone();
+    for (const auto& [key, field] : copy.entries()) {
+        if (field.isNumber())
+            copy.set(key, extreme);
+        else if (field.isTable())
+            copy.set(key, withEvery(field, extreme));
+    }
+    return copy;
+}
+
+/// The signed-in record's fields, but for the tables too large for a seed.
+Value seedRecord() {
+    constexpr std::size_t kLargestTable = 1024;
+    const Value fields = Value::table();
+    for (const auto& [key, field] : player().value().entries())
+        if (!field.isTable() || encodeValue(field).size() <= kLargestTable)
+            fields.set(key, field);
+    return fields;
+}
+
+void writeExtremeSeeds(const fs::path& folder, std::uint8_t updateIndex) {
+    using Limits = std::numeric_limits<double>;
+    for (const double extreme : {-2147483648.0, 2147483647.0, -9223372036854775808.0,
+                                 9223372036854775808.0, -9007199254740992.0, -1.0,
+                                 Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()}) {
+        const Value update = withEvery(seedRecord(), extreme);
+        for (std::size_t screen = 1; screen < kScreenChoices; ++screen)
+            writeSeed(folder, updateIndex, update, static_cast<std::uint8_t>(screen));
+    }
 }
 
 void writeSeeds(const fs::path& folder) {
@@ -62,6 +103,7 @@ void writeSeeds(const fs::path& folder) {
     for (const msgdefine::Template& entry : msgdefine::catalogue())
         if (const auto index = indexOf(entry.name); index < std::ssize(names))
             writeSeed(folder, index, entry.shape);
+    writeExtremeSeeds(folder, indexOf("UpdatePlrInfo"));
 }
 
 } // namespace
@@ -88,16 +130,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    if (size < 2)
         return 0;
     const std::string& name = names[data[0] % names.size()];
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t screen = data[1] % kScreenChoices;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
     const Value payload = decodeValue(bytes).value_or(Value(std::string(bytes)));
 
     // As the link delivers it, in the error trap of a callback boundary.
     trap([&] { network_mgr::recvMsg(name, payload); });
     for (int frame = 0; frame < kFramesAfterMessage; ++frame)
         game->step();
+    if (screen > 0 && player().has(PlayerView::kLv) && game->link().isConnected())
+        trap([&] { test::drawRecordScreen(*game, test::kRecordScreens[screen - 1]); });
 
     // Back to where the next message starts.
     all_message_box::dropWaiting();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/format.h"
+#include "core/saturating.h"
 #include "engine/widgets/layout_loader.h"
 #include "interface/common_fun_display.h"
 #include "interface/gates.h"
@@ -62,11 +63,11 @@ void drawPicture(Widget& picture, Widget& frame, const TitleRow& title, bool own
 std::string progressText(const TitleRow& title, int level) {
     const TitleTrack track = trackOf(title);
     const std::int64_t count = titleProgress(track, player(), collection(), friendList().num());
-    const std::int64_t missing = title.condValue - count;
+    const std::int64_t missing = subSat<std::int64_t>(title.condValue, count);
     switch (track) {
     case TitleTrack::Vip:
-        return format("再充值%d星元你将成为VIP%d", settings::VipRights.at(level).cost - count,
-                      level);
+        return format("再充值%d星元你将成为VIP%d",
+                      subSat<std::int64_t>(settings::VipRights.at(level).cost, count), level);
     case TitleTrack::Handbook:
         return format("再收集%d张图鉴你将获得%d级称号", missing, level);
     case TitleTrack::Friends:

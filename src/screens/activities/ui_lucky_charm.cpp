@@ -6,6 +6,7 @@
 #include "base/tick_mgr.h"
 #include "consts/game_set.h"
 #include "core/format.h"
+#include "core/saturating.h"
 #include "engine/action.h"
 #include "interface/common_fun_display.h"
 #include "interface/gates.h"
@@ -38,7 +39,7 @@ engine::Animation& addTreeEffect(Widget& tree, const char* path, int z) {
 }
 
 const settings::LuckyCharmMoneyRow* nextUse() {
-    return settings::LuckyCharmMoney.find(player().goodMoneyTimes() + 1);
+    return settings::LuckyCharmMoney.find(addSat(player().goodMoneyTimes(), 1));
 }
 
 /// Shows a toast when no use is on offer at any price.
@@ -102,8 +103,8 @@ void CUiLuckyCharm::setState() {
 
     const int used = player().goodMoneyTimes();
     mSpend.at("spend").setNumber(nextUse() ? nextUse()->rmb : 0);
-    mSpend.at("free_count").setNumber(std::max(GameSet.FreeGoodMoneyTimes - used, 0));
-    mSpend.at("last_count").setNumber(money_tree::usesAllowed(player().vip()) - used);
+    mSpend.at("free_count").setNumber(std::max(subSat(GameSet.FreeGoodMoneyTimes, used), 0));
+    mSpend.at("last_count").setNumber(subSat(money_tree::usesAllowed(player().vip()), used));
 }
 
 void CUiLuckyCharm::showUseUnderWay() {

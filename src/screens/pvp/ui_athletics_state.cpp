@@ -4,6 +4,7 @@
 
 #include "base/time_mgr.h"
 #include "core/format.h"
+#include "core/saturating.h"
 #include "engine/widgets/layout_loader.h"
 #include "interface/countdown.h"
 #include "interface/gift_bag.h"
@@ -171,7 +172,8 @@ void CUiAthleticsState::drawOffer(Widget& row, int index) {
     row.at("limit_name").setVisible(offer.limit > 0);
     row.at("limit_sum").setVisible(offer.limit > 0);
     row.at("limit_sum")
-        .setText(format("%d/%d", offer.limit - player().matchChange().get(index + 1), offer.limit));
+        .setText(format("%d/%d", subSat(offer.limit, player().matchChange().get(index + 1)),
+                        offer.limit));
 }
 
 void CUiAthleticsState::openPopup(Widget& popup) {

@@ -4,6 +4,7 @@
 
 #include "base/tick_mgr.h"
 #include "core/format.h"
+#include "core/saturating.h"
 #include "engine/action.h"
 #include "interface/common_fun_display.h"
 #include "interface/controls/novice_guide.h"
@@ -120,7 +121,7 @@ void HomeLottery::onChooseLotteryRet(const Value& msg) {
 }
 
 void HomeLottery::onLastLotteryOpen() {
-    const int row = player().maxLotteryTimes() + kShowRowOffset;
+    const int row = addSat(player().maxLotteryTimes(), kShowRowOffset);
     for (const int number : mLotteryTable) {
         Widget& card = *findCard(number);
         turnOver(card, kRevealFadeSeconds, [&card, row] {

@@ -7,6 +7,7 @@
 #include "base/time_mgr.h"
 #include "consts/game_set.h"
 #include "core/format.h"
+#include "core/saturating.h"
 #include "interface/countdown.h"
 #include "interface/layout_mgr.h"
 #include "rules/daily_chances.h"
@@ -104,7 +105,7 @@ void CUiBaseInfor::drawDailyActivities() {
         at("dine_together_count").setText(mealText(me));
     at("sign_count").setText(daily_chances::hasSignedToday() ? "已签到" : "未签到");
     drawIfKnown("lucky_count", PlayerView::kGoodMoneyTimes,
-                std::max(GameSet.FreeGoodMoneyTimes - me.goodMoneyTimes(), 0));
+                std::max(subSat(GameSet.FreeGoodMoneyTimes, me.goodMoneyTimes()), 0));
     // Each crossing costs a point of energy.
     drawIfKnown("worm_hole_count", PlayerView::kEnergy, me.energy());
     drawIfKnown("listen_count", PlayerView::kListen, freeListenSites(me));
@@ -124,7 +125,7 @@ void CUiBaseInfor::restart(Vital& vital) {
         record.set(vital.timeField, passed);
     }
     const std::int64_t laterPoints = std::int64_t{vital.maxCount} - vital.count - 1;
-    vital.secondsToNext = vital.recoverTime - passed;
+    vital.secondsToNext = subSat<std::int64_t>(vital.recoverTime, passed);
     vital.secondsToFull = laterPoints * vital.recoverTime + vital.secondsToNext;
 }
 

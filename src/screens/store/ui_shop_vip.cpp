@@ -3,6 +3,7 @@
 #include "consts/elog.h"
 #include "consts/game_set.h"
 #include "core/format.h"
+#include "core/saturating.h"
 #include "core/trap.h"
 #include "interface/controls/ui_helper.h"
 #include "interface/gift_bag.h"
@@ -101,7 +102,8 @@ void CUiShopVip::refresh() {
     const int goal = next ? next->cost : rightsAt(kLevelCount - 1).cost;
     const std::int64_t bought = next ? player().allRmb().get(elog::LogMoney::PrePair) : goal;
     at("vip_notice")
-        .setText(next ? format("再充值%d星元你将成为VIP%d", goal - bought, next->level)
+        .setText(next ? format("再充值%d星元你将成为VIP%d", subSat<std::int64_t>(goal, bought),
+                               next->level)
                       : "土豪，我们做朋友吧！！！！");
     at("vip_rate").setPercent(static_cast<double>(bought) / goal * 100);
     at("vip_points").setText(format("%d/%d", bought, goal));

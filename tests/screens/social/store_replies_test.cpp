@@ -8,6 +8,7 @@
 #include "support/client_test.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qz::test {
 namespace {
@@ -46,6 +47,21 @@ TEST_F(StoreReplies, APurchaseCountsTowardTheDayItsReplyIsRead) {
                          Value::table({{"shopId", entry.id}, {"num", 2}, {"tm", tomorrow - 30}}));
     EXPECT_EQ(limit.times(), 3);
     EXPECT_TRUE(shop::isToday(limit.tm()));
+}
+
+// A count at the top of its range stays there, so the day's limit still holds.
+TEST_F(StoreReplies, APurchaseOnTopOfTheLargestCountKeepsTheLimit) {
+    play("include veteran");
+    const settings::ShopGiftRow& entry = limitedEntry();
+    const ShopLimitView limit = player().shopLimits().at(entry.id);
+    limit.setTm(platform::clock::now());
+    limit.setTimes(std::numeric_limits<int>::max());
+
+    network_mgr::recvMsg(
+        "SC_ShopBuyRet",
+        Value::table({{"shopId", entry.id}, {"num", 1}, {"tm", platform::clock::now()}}));
+    EXPECT_EQ(limit.times(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(shop::Offer(entry).isSoldOut());
 }
 
 TEST_F(StoreReplies, TheTavernKeepsBothNumbersOfADraw) {

@@ -1,6 +1,8 @@
 #include "rules/shop.h"
 #include "support/server_fixture.h"
 
+#include <limits>
+
 namespace qz::test {
 namespace {
 
@@ -46,6 +48,17 @@ TEST_F(StoreRules, MaxSearchesFromTheCountInTheBox) {
         row.limit = limit;
         EXPECT_EQ(shop::Offer(row, buyer).mostAffordableFrom(from), most) << price << " " << from;
     }
+}
+
+// A day's count at the top of its range leaves a row without a limit as affordable as before.
+TEST_F(StoreRules, MaxSearchesOnTopOfTheLargestCount) {
+    settings::ShopGiftRow row;
+    row.id = 1;
+    row.price = 30;
+    const PlayerView buyer(Value::table());
+    buyer.setRmb(100);
+    shop::countPurchase(buyer.shopLimits().at(row.id), std::numeric_limits<int>::max());
+    EXPECT_EQ(shop::Offer(row, buyer).mostAffordableFrom(1), 3);
 }
 
 TEST_F(StoreRules, TheServerKeepsLimitsAndGivesVipGiftsOnce) {
