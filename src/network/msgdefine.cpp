@@ -506,7 +506,8 @@ std::vector<Answers> irregularReplies() {
         {"CS_SlaveResist", {"SC_SlaveResistRet", "SyncBattleReport"}},
         {"CS_SlaveHelpFight", {"SC_SlaveHelpFightRet", "SyncBattleReport"}},
         {"CS_WormholesEnd", {"SC_WormholesEndRet", "SyncBattleReport"}},
-        {"CS_DealMail", {"SC_SyncMailOp", "SC_MatchPlayerRet", "SyncBattleReport"}},
+        // The mail that it deals with comes as state, `SC_SyncMailOp`, as for `CS_DelMail` below.
+        {"CS_DealMail", {"SC_MatchPlayerRet", "SyncBattleReport"}},
         {"CS_BeginRaids", {"SC_BeginRaids"}},
         {"CS_CompletedImmediately", {"SC_CompletedImmediately"}},
         {"CS_EnterMatch", {"SC_SyncMatchInfo"}},

@@ -105,13 +105,13 @@ bool isAnswering(const Sent& request) {
 /// each with its state, its reply if any, and then its acknowledgement. So a reply names its
 /// request: the one whose answer is under way if it answers that, else the oldest one that it
 /// answers and that has had no reply yet, overdue or taken as acknowledged or not, unless it
-/// succeeds while an earlier request still waits for any part of its answer: then it is a push
-/// of the same name. An
-/// acknowledgement ends the answer under way. Only what has no named part goes by position, and
-/// only to a request that has had no part of its answer: a lost acknowledgement or one too many
-/// then shifts nothing onto a request that has had its reply. One that the box has been shown
-/// for comes after those that it has not been shown for, since its own answer may have been lost;
-/// it still takes what goes by position when none of them waits.
+/// succeeds while an earlier request of this game that the box was not shown for still waits for
+/// any part of its answer: then it is a push of the same name. An acknowledgement ends the answer
+/// under way. Only what has no named part goes by position, and only to a request that has had no
+/// part of its answer: a lost acknowledgement or one too many then shifts nothing onto a request
+/// that has had its reply. One that the box has been shown for comes after those that it has not
+/// been shown for, since its own answer may have been lost; it still takes what goes by position
+/// when none of them waits.
 Sent* belongsTo(Part part, std::string_view reply, bool failing) {
     std::deque<Sent>& out = state->out;
     const auto answering = std::ranges::find_if(out, isAnswering);

@@ -25,14 +25,14 @@ namespace qz {
 /// A lock belongs to the next request that goes out after it was engaged. The server answers the
 /// requests in the order they were sent, each with the state that it changed, its reply if it has
 /// one, and then its acknowledgement (`OpResult` `MsgProcess`). So a named reply belongs to the
-/// request whose answer is under way, if it answers that, or else to the oldest request out that
-/// it answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
+/// request whose answer is under way, if it answers that, or else to the oldest request out that it
+/// answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
 /// `EquipForge`), and that has had no reply yet; a reply that does not fail while an earlier
-/// request has had no part of its answer is a push of the same name (another player's chat line)
-/// and belongs to none. An acknowledgement ends the answer under way; a
-/// bare `OpResult` with a failing result, or an acknowledgement with no answer under way, belongs
-/// to the oldest request that has had no part of its answer. A failing message that belongs to no
-/// request fails nothing.
+/// request of this game that the box was not shown for has had no part of its answer is a push of
+/// the same name (another player's chat line) and belongs to none. An acknowledgement ends the
+/// answer under way; a bare `OpResult` with a failing result, or an acknowledgement with no answer
+/// under way, belongs to the oldest request that has had no part of its answer. A failing message
+/// that belongs to no request fails nothing.
 ///
 /// The routine given to engage() runs, once, when its own request fails:
 ///  - a message with a failing `result` arrives for that request, be it shown as a box, as a
@@ -45,13 +45,13 @@ namespace qz {
 /// succeeds.
 ///
 /// An acknowledgement may be lost on the way, or come twice. A request that the poor-network box
-/// has been shown for before any part of its answer came takes what goes by position only when no
-/// request sent after it waits for its answer, for its own answer may be the one lost; its lock
-/// holds, and its reply and the acknowledgement after it, however late, still find it. A request
-/// taken as acknowledged before any reply of its own, while its lock still holds, keeps the spinner
-/// and the box, timed from when it went out, for the acknowledgement may have been another's; its
-/// reply still finds it, and the acknowledgement after that reply is its own. A request whose reply
-/// and acknowledgement have both come brings no box.
+/// has been shown for before any part of its answer came takes what goes by position only when
+/// every request that the box has not been shown for has had part of its answer, for its own answer
+/// may be the one lost; its lock holds, and its reply and the acknowledgement after it, however
+/// late, still find it. A request taken as acknowledged before any reply of its own, while its lock
+/// still holds, keeps the spinner and the box, timed from when it went out, for the acknowledgement
+/// may have been another's; its reply still finds it, and the acknowledgement after that reply is
+/// its own. A request whose reply and acknowledgement have both come brings no box.
 class RequestLock {
 public:
     RequestLock() = default;

@@ -393,6 +393,16 @@ TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
     receive("OpResult", eopr::MsgProcess);
     pass(20);
     EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
+
+    // A mail from another player comes while a mail is dealt with, which is then refused.
+    mLock.engage();
+    send("CS_DealMail", 5);
+    receive("SC_SyncMailOp", eopr::Ok);
+    receive("OpResult", eopr::code("MailNotFound"));
+    EXPECT_FALSE(mLock.engaged()) << "the deal's refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
 }
 
 TEST_F(Link, OnceASignInIsAnsweredNothingOfTheGameBeforeItIsStillOut) {

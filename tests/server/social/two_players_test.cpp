@@ -85,6 +85,7 @@ TEST_F(TwoPlayers, EachReplyOfAnAnswerIsOneThatTheClientPairsWithItsRequest) {
     expectPaired("QuestHelpCard", ann->ask("QuestHelpCard"));
     const auto box = RecordMap<MailView>(ann->signIn("ann")["SC_SyncMailInfo"]).all();
     ASSERT_FALSE(box.empty());
+    expectUnpaired("CS_DealMail", ann->ask("CS_DealMail", box.front().id()));
     expectUnpaired("CS_DelMail", ann->ask("CS_DelMail", box.front().id()));
 
     // A private message is mailed: its sender has nothing but a refusal in an OpResult.
