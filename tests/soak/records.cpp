@@ -48,12 +48,24 @@ void takeCountsOfLaterDays(const PlayerView& client, const PlayerView& server) {
         }
 }
 
+/// The client stamps a welfare bag's claim with its own clock when it reads the reply, the server
+/// with its own when it grants the bag: a reply that was slow makes the client's time later.
+void takeClaimTimesReadLater(const PlayerView& client, const PlayerView& server) {
+    const WideNumberMap claimed = client.wealInfo().get();
+    const WideNumberMap granted = server.wealInfo().get();
+    for (const auto& [id, time] : claimed.entries())
+        if (const std::optional<std::int64_t> made = granted.find(id); made && time >= *made)
+            claimed.set(id, *made);
+}
+
 Value snapshot(const Value& player, const Value& bags, const Value& collection,
                const Value& serverPlayer = {}) {
     const Value records =
         Value::table({{"player", player}, {"bags", bags}, {"collection", collection}}).clone();
-    if (!serverPlayer.isNil())
+    if (!serverPlayer.isNil()) {
         takeCountsOfLaterDays(PlayerView(records["player"]), PlayerView(serverPlayer));
+        takeClaimTimesReadLater(PlayerView(records["player"]), PlayerView(serverPlayer));
+    }
     // Each side rolls the purchases of earlier days over in its own time.
     for (const ShopLimitView& limit : PlayerView(records["player"]).shopLimits().all()) {
         shop::countPurchase(limit, 0);
@@ -70,7 +82,8 @@ std::vector<std::string> differencesFromServer(driver::HeadlessClient& game) {
     game.link().editRole([&server, &serverPlayer](server::Role& role) {
         role.sync();
         serverPlayer =
-            Value::table({{PlayerView::kShopLimits, role.record()[PlayerView::kShopLimits]}})
+            Value::table({{PlayerView::kShopLimits, role.record()[PlayerView::kShopLimits]},
+                          {PlayerView::kWealInfo, role.record()[PlayerView::kWealInfo]}})
                 .clone();
         server = snapshot(role.record(), role.bags().value(), role.collection().value());
     });

@@ -1,3 +1,4 @@
+#include "core/format.h"
 #include "network/network_mgr.h"
 #include "rules/records/player.h"
 #include "settings/shop_tables.h"
@@ -43,6 +44,25 @@ TEST_F(SoakRecords, APurchaseReadOnALaterDayIsNoDifference) {
     EXPECT_THAT(soak::differencesFromServer(mGame),
                 testing::ElementsAre("records.player.shopLimits." + std::to_string(otherId) +
                                      ".times\nis 2, but 1 on the server"));
+}
+
+// The server stamps a welfare bag with the time at which it grants it, the client with the time
+// at which it reads the reply: a slow reply is no difference, an earlier stamp still is one.
+TEST_F(SoakRecords, AWelfareBagReadLaterIsNoDifference) {
+    play("include veteran");
+    network_mgr::send("CS_GetWealBag", Value::table({{"id", 201}}));
+    mGame.link().pump();
+    mGame.step(3);
+    const WideNumberMap claimed = player().wealInfo().get();
+    ASSERT_TRUE(claimed.find(201));
+    EXPECT_THAT(soak::differencesFromServer(mGame), testing::IsEmpty());
+
+    const std::int64_t read = claimed.get(201);
+    claimed.set(201, read - 4);
+    EXPECT_THAT(soak::differencesFromServer(mGame),
+                testing::ElementsAre(format("records.player.wealInfo.get.201\nis %d, but %d on "
+                                            "the server",
+                                            read - 4, read - 3)));
 }
 
 } // namespace
