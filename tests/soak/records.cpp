@@ -2,6 +2,7 @@
 
 #include "base/time_mgr.h"
 #include "core/format.h"
+#include "platform/clock.h"
 #include "rules/shop.h"
 #include "server/role.h"
 
@@ -49,12 +50,14 @@ void takeCountsOfLaterDays(const PlayerView& client, const PlayerView& server) {
 }
 
 /// The client stamps a welfare bag's claim with its own clock when it reads the reply, the server
-/// with its own when it grants the bag: a reply that was slow makes the client's time later.
+/// with its own when it grants the bag: a reply that was slow makes the client's time later, but
+/// never later than the client's clock.
 void takeClaimTimesReadLater(const PlayerView& client, const PlayerView& server) {
     const WideNumberMap claimed = client.wealInfo().get();
     const WideNumberMap granted = server.wealInfo().get();
     for (const auto& [id, time] : claimed.entries())
-        if (const std::optional<std::int64_t> made = granted.find(id); made && time >= *made)
+        if (const std::optional<std::int64_t> made = granted.find(id);
+            made && time >= *made && time <= platform::clock::now())
             claimed.set(id, *made);
 }
 

@@ -47,7 +47,8 @@ TEST_F(SoakRecords, APurchaseReadOnALaterDayIsNoDifference) {
 }
 
 // The server stamps a welfare bag with the time at which it grants it, the client with the time
-// at which it reads the reply: a slow reply is no difference, an earlier stamp still is one.
+// at which it reads the reply: a slow reply is no difference, a stamp earlier than the server's or
+// later than the client's clock still is one.
 TEST_F(SoakRecords, AWelfareBagReadLaterIsNoDifference) {
     play("include veteran");
     network_mgr::send("CS_GetWealBag", Value::table({{"id", 201}}));
@@ -63,6 +64,10 @@ TEST_F(SoakRecords, AWelfareBagReadLaterIsNoDifference) {
                 testing::ElementsAre(format("records.player.wealInfo.get.201\nis %d, but %d on "
                                             "the server",
                                             read - 4, read - 3)));
+    for (const std::int64_t beyondTheClock : {read + 1, read * 1000}) {
+        claimed.set(201, beyondTheClock);
+        EXPECT_THAT(soak::differencesFromServer(mGame), testing::SizeIs(1)) << beyondTheClock;
+    }
 }
 
 } // namespace
