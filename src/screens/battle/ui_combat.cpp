@@ -204,11 +204,15 @@ ui_combat::SlotRecords CUiCombat::slotRecords() const {
 
 void CUiCombat::setVisibleSkip(bool on) {
     mSkipWanted = on;
+    mSkipShown.reset();
     showSkip();
 }
 
 void CUiCombat::showSkip() {
-    at("Button").setVisible(mSkipWanted && !novice_guide::isGuidedBuzy());
+    if (const bool shown = mSkipWanted && !novice_guide::isGuidedBuzy(); shown != mSkipShown) {
+        at("Button").setVisible(shown);
+        mSkipShown = shown;
+    }
 }
 
 void CUiCombat::onFault() {

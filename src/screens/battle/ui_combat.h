@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "interface/widget.h"
 #include "rules/records/battle_report.h"
@@ -67,6 +68,8 @@ private:
     bool mStalled = false;
     /// Whether the skip button is to be shown once no tutorial is busy.
     bool mSkipWanted = false;
+    /// What the skip button was last set to, so that each frame looks it up only on a change.
+    std::optional<bool> mSkipShown;
 };
 
 } // namespace qz
