@@ -105,10 +105,10 @@ TEST_F(Routing, ARequestThatFindsTheLinkClosedIsFoughtOnceItIsBack) {
 
 TEST_F(Routing, AnEarlierReportDoesNotHideATimeOut) {
     fight();
-    play("wait until state entrybattle");
-    combat_mgr::returnLayout();
-
-    play("answer StartBattle with OpResult result=@MsgProcess");
+    play(R"(wait until state entrybattle
+            include finish_battle
+            include leave_result
+            answer StartBattle with OpResult result=@MsgProcess)");
     fight();
     play(R"(skip 59
             expect state challenge
@@ -192,6 +192,30 @@ TEST_F(Routing, ASecondReportOrALogoutCancelsTheIntro) {
             wait 3
             expect state login)");
     EXPECT_EQ(combat_mgr::getCurrent(), nullptr);
+}
+
+// A late reply may switch away from the intro, and the player may come back to it: either way
+// the intro still ends in the battle, since its screen has nothing to tap.
+TEST_F(Routing, AnIntroLeftForAnotherScreenStillEndsInTheBattle) {
+    for (const bool comeBack : {true, false}) {
+        SCOPED_TRACE(comeBack ? "come back" : "stay away");
+        const BattleReportView report(initbattle::InitBattle());
+        report.setType(CombatType::Duplicate);
+        report.setId(kStage);
+        receive(report);
+        play(R"(wait 1
+                open develop_view)");
+        if (comeBack)
+            layout_mgr::back();
+        play(R"(wait 1.5
+                expect state )" +
+             std::string(comeBack ? "entrybattle" : "develop_view") + R"(
+                wait 0.2
+                expect state combat)");
+        EXPECT_NE(combat_mgr::getCurrent(), nullptr);
+        play(R"(include finish_battle
+                include leave_result)");
+    }
 }
 
 TEST_F(Routing, AnUnknownMonsterIsTrappedAndTheBattleCanBeLeft) {
