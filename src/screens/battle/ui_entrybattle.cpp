@@ -87,13 +87,6 @@ CUiEntryBattle::CUiEntryBattle(const std::string& layout) : CWidget(layout) {
     showFaces(false);
 }
 
-void CUiEntryBattle::leave(const std::string&, const std::string& next) {
-    // Signed out, the game has no battle to go on to. Any other state the intro was left for
-    // (a late reply may switch) is left again at its end, as nothing else leads out of it.
-    if (next == "login")
-        cancel();
-}
-
 void CUiEntryBattle::entrybattle(const BattleReportView& report) {
     cancel();
     setVisible(true);

@@ -11,15 +11,15 @@ class CUiEntryBattle : public CWidget {
 public:
     explicit CUiEntryBattle(const std::string& layout);
 
-    void leave(const std::string& state, const std::string& next) override;
-
-    /// Runs the intro for a report, in place of any that is running.
+    /// Runs the intro for a report, in place of any that is running. Left for another screen, it
+    /// still runs to its end, which goes on to the battle: nothing else leads out of its state.
     void entrybattle(const BattleReportView& report);
+    /// Ends a running intro where it is, without going on to the battle.
+    void cancel();
 
 private:
     struct Flight;
 
-    void cancel();
     void drawFaces();
     void showFaces(bool shown);
     void sweep();

@@ -4,6 +4,7 @@
 #include "interface/layout_mgr.h"
 #include "network/network_mgr.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "rules/initbattle.h"
 #include "screens/battle/ui_combat.h"
 #include "settings/monster_tables.h"
@@ -215,6 +216,32 @@ TEST_F(Routing, AnIntroLeftForAnotherScreenStillEndsInTheBattle) {
         EXPECT_NE(combat_mgr::getCurrent(), nullptr);
         play(R"(include finish_battle
                 include leave_result)");
+    }
+}
+
+// However the login is reached, an intro still running does not go on to its battle over it.
+TEST_F(Routing, ASignOutEndsTheIntroWhereverItWasLeft) {
+    const struct {
+        const char* road;
+        platform::Profile profile;
+        const char* before;
+    } cases[] = {
+        {"from another screen", platform::Profile::Desktop, "open develop_view"},
+        {"on a phone, by way of load_resource", platform::Profile::Android,
+         "expect state entrybattle"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.road);
+        platform::setProfile(each.profile);
+        receive(BattleReportView(initbattle::InitBattle()));
+        play(std::string("wait 1\n") + each.before + R"(
+                push SC_ReLoadPlayer
+                wait 3
+                expect state login)");
+        platform::setProfile(platform::Profile::Desktop);
+        play(R"(tap btn2
+                include sign_in
+                wait until state home)");
     }
 }
 
