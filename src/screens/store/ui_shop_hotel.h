@@ -23,6 +23,7 @@ public:
     void leave(const std::string& state, const std::string& next) override;
     void onVisible(bool visible) override;
     void process(double nowTick) override;
+    void endSignIn() override;
 
     void refresh();
     void onSummonCardRet(int gotCard, int newCard);
@@ -54,6 +55,8 @@ private:
     void announce(const std::string& heroName);
     /// Ends a summon that has taken too long.
     void reset();
+    /// Ends a summon where it is, with no reveal and no announcement.
+    void dropSummon();
 
     bool canPay(int price);
     void onRefresh();
@@ -72,6 +75,8 @@ private:
     double mOrderTimer = 0;
     int mGotCard = 0;
     int mNewCard = 0;
+    /// The stop animation, then the reveal, while they play.
+    engine::Handle<engine::Animation> mSummonEffect;
 };
 
 namespace ui_shop_hotel {
