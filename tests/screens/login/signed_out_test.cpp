@@ -54,23 +54,37 @@ const std::string kGoldBox = std::string(kCross) + R"(5
     end
     wait until visible flying_prize within 12)";
 
+/// Souls of two heroes not yet recruited: 30 of 30, and 25 of 30 with five universal ones.
+constexpr const char* kSouls = R"(take 120130053
+                                  take 120130054
+                                  set item 120231053 count=30
+                                  set item 120231054 count=25
+                                  set item 120230053 count=5
+                                  tap main/bag
+                                  tap pack/spirit
+                                  wait 0.5
+                                  )";
+
+const std::string kRecruit = std::string(kSouls) + R"(tap spirit_list/list_view[2]/call
+    expect received SC_ChipToCardRet type=1
+    wait 0.3
+    expect visible recruit)";
+
+const std::string kUniversalRecruit = std::string(kSouls) + R"(tap spirit_list/list_view[1]/use
+    tap spirit_all_power/list_view[0]/call
+    expect received SC_ChipToCardRet type=2
+    wait 0.3
+    expect visible recruit)";
+
+/// The recruited hero, on a layer over every screen.
+constexpr const char* kNoFlight = R"(expect not visible recruit
+                                     wait 2
+                                     expect state login
+                                     expect not visible recruit)";
+
 const Leftover kLeftovers[] = {
-    {"TheRecruitedHeroesFlight",
-     R"(take 120130053
-        take 120130054
-        set item 120231053 count=30
-        set item 120231054 count=25
-        tap main/bag
-        tap pack/spirit
-        wait 0.5
-        tap spirit_list/list_view[2]/call
-        expect received SC_ChipToCardRet type=1
-        wait 0.3
-        expect visible recruit)",
-     R"(expect not visible recruit
-        wait 2
-        expect state login
-        expect not visible recruit)"},
+    {"TheRecruitedHeroesFlight", kRecruit.c_str(), kNoFlight},
+    {"TheUniversalChipsRecruit", kUniversalRecruit.c_str(), kNoFlight},
     {"TheLastThrowOfTheFingerGuessing", kFingerGuessing.c_str(),
      R"(wait 4
         expect state login
@@ -86,6 +100,10 @@ const Leftover kLeftovers[] = {
         expect state login
         expect not visible flying_prize)"},
 };
+
+void PrintTo(const Leftover& leftover, std::ostream* out) {
+    *out << leftover.name;
+}
 
 class SignedOut : public ClientTest, public testing::WithParamInterface<Leftover> {};
 
