@@ -321,18 +321,16 @@ void CUiShopHotel::reset() {
     refresh();
 }
 
-/// Whoever signs in next has not summoned this card, and finds the tavern idle.
+/// Whoever signs in next has not summoned this card, and finds the tavern idle: the summon ends
+/// where it is, with no reveal and no announcement.
 void CUiShopHotel::endSignIn() {
-    dropSummon();
-    mOrder = 0;
-}
-
-void CUiShopHotel::dropSummon() {
+    tick_mgr::unregister(this);
     mSummonEffect.remove();
     for (const auto& [quality, particles] : mStaticP)
         particles->setVisible(false);
     mSummoning = false;
     mEndOrder.reset();
+    mOrder = 0;
     mEnded = true;
     setControlsBlocked(false);
     switchFace({});

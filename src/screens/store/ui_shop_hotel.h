@@ -55,8 +55,6 @@ private:
     void announce(const std::string& heroName);
     /// Ends a summon that has taken too long.
     void reset();
-    /// Ends a summon where it is, with no reveal and no announcement.
-    void dropSummon();
 
     bool canPay(int price);
     void onRefresh();
