@@ -49,6 +49,17 @@ const std::string kSusliksBoss = std::string(kCross) + R"(3
     wait until visible boss_time within 1.1
     tap hit_susliks/boss)";
 
+/// Two bombs defused, the third explodes: the signing out comes while its explosion plays.
+const std::string kBombExplosion = std::string(kCross) + R"(4
+      send CS_WormholesBegin =nil
+    end
+    wait until state def_bomb within 4
+    tap bomb_2
+    tap bomb_3
+    wait until label bomb_1/second 0 within 11
+    wait until label bomb_1/point 0 within 1.1
+    wait 0.1)";
+
 const std::string kGoldBox = std::string(kCross) + R"(5
       send CS_WormholesBegin =nil
     end
@@ -94,6 +105,10 @@ const Leftover kLeftovers[] = {
      R"(wait 6
         expect state login
         expect not sent CS_WormholesEnd)"},
+    {"TheExplosionOfTheBombs", kBombExplosion.c_str(),
+     R"(wait 3
+        expect state login
+        expect no text "骚年")"},
     {"TheGoldBoxPrizesFlight", kGoldBox.c_str(),
      R"(expect not visible flying_prize
         wait 2
