@@ -1,5 +1,8 @@
 // What a screen was playing when the player was sent back to the login ends there: it shows nothing
 // over the login, claims nothing and leads nowhere.
+#include "interface/layout_mgr.h"
+#include "screens/shell/home_lottery.h"
+#include "screens/shell/ui_home.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -134,6 +137,77 @@ TEST_P(SignedOut, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
               tap btn2
             end)");
     play(GetParam().after);
+}
+
+/// A card of the veteran's, trained or inherited into.
+constexpr const char* kTraining = R"(set item 120150040 hidePoint=50
+                                     tap main/bag
+                                     tap hero_list/list_view[0]/develop
+                                     tap develop/develop_panel.develop
+                                     expect received CardDevelopRet
+                                     wait 0.3)";
+
+constexpr const char* kInheritance = R"(set item 120110003 lv=2 exp=160 breakOutLv=2
+                                        set item 120120008 lv=1 exp=0
+                                        set item 120120010 lv=1 exp=0
+                                        set item 120110002 lv=1 exp=0
+                                        tap main/bag
+                                        set item 120150040 lv=1 exp=0
+                                        tap hero_list/list_view[0]/inherit
+                                        tap inherit_begin/inherit_hero
+                                        tap hero_panel[0]/choose
+                                        tap inherit_choose_hero/enter_panel
+                                        tap enter_inherit
+                                        expect received CardInheritRet
+                                        wait 2)";
+
+/// The link's own return, when it opens again and finds no account to sign in with: the timers
+/// that the screens armed are kept, and so are the records.
+const Leftover kLinkLeftovers[] = {
+    {"TheTrainingsGlow", kTraining,
+     R"(wait 1
+        expect state login)"},
+    {"TheInheritancesAbsorption", kInheritance,
+     R"(wait 4
+        expect state login
+        expect hidden inherit_view/result_panel
+        open inherit_view
+        expect hidden result_panel)"},
+};
+
+class SignedOutByTheLink : public ClientTest, public testing::WithParamInterface<Leftover> {};
+
+INSTANTIATE_TEST_SUITE_P(, SignedOutByTheLink, testing::ValuesIn(kLinkLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SignedOutByTheLink, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
+    play("include veteran");
+    play(GetParam().start);
+    play(R"(set stored account=0
+            drop link
+            tap btn2
+            tap main/athletics
+            expect error "websocket was close"
+            wait until state login within 1)");
+    play(GetParam().after);
+}
+
+using SignedOutHome = ClientTest;
+
+TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
+    play(R"(include veteran
+            set player novice.15=true novice.20=true lotteryTimes=2)");
+    layout_mgr::get<CUiHome>().onLoadLottery();
+    play(R"(expect visible lottery_panel
+            tap lottery_1
+            expect received SC_LoadLotteryRet
+            wait 1
+            push SC_ReLoadPlayer
+            expect state login)");
+    // As the home screen is shown again when the next record has no picks to deal.
+    play(R"(show home
+            expect not visible lottery_panel)");
+    EXPECT_EQ(ui_home::lotteryCount(), 0);
 }
 
 } // namespace
