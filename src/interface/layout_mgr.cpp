@@ -215,6 +215,13 @@ void process(double, double nowTick) {
     }
 }
 
+void endSignIn() {
+    for (const auto& screen : loadedScreens()) {
+        if (screen)
+            trap([&] { screen->endSignIn(); });
+    }
+}
+
 CWidget* switchState(std::string_view next) {
     if (!hasState(next))
         fail(format("No such state : %s", next));

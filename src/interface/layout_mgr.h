@@ -23,6 +23,8 @@ void init(std::string_view layoutTable = "settings/ui/layouts.csv",
 void uninit();
 /// Calls process() of every loaded screen, shown or not.
 void process(double elapsed, double nowTick);
+/// Calls endSignIn() of every loaded screen, at a return to the login.
+void endSignIn();
 
 // States
 

@@ -70,6 +70,8 @@ void CWidget::process(double) {}
 
 void CWidget::onVisible(bool) {}
 
+void CWidget::endSignIn() {}
+
 void CWidget::setVisible(bool visible) {
     Layer::setVisible(visible);
     onVisible(isVisible());

@@ -37,6 +37,10 @@ public:
     virtual void process(double nowTick);
     /// After every setVisible, whether or not it changed anything.
     virtual void onVisible(bool visible);
+    /// At every return to the login, shown or not: ends what the game that is over left running
+    /// here (an animation on its way to a reveal, a message it would still bring), so that the
+    /// screen is as new when the next game shows it.
+    virtual void endSignIn();
 
     void setVisible(bool visible);
     /// Also sets the touch priority, to -z.

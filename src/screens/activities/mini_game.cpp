@@ -62,6 +62,13 @@ void CUiMiniGame::leave(const std::string&, const std::string&) {
     tick_mgr::unregister(this);
 }
 
+void CUiMiniGame::endSignIn() {
+    tick_mgr::unregister(this);
+    stopAllActionsInTree();
+    clearField();
+    mPrizePanel.reset();
+}
+
 void CUiMiniGame::process(double) {
     stepFrame();
 }

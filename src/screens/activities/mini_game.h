@@ -20,6 +20,8 @@ public:
     void enter(const std::string& state, const std::string& previous) override;
     /// Cancels the game's timers.
     void leave(const std::string& state, const std::string& next) override;
+    /// Ends the game where it is: it claims nothing, shows no box and leads nowhere.
+    void endSignIn() override;
     void process(double nowTick) override;
 
     /// The server has granted the reward.

@@ -95,6 +95,11 @@ void CUiActive::leave(const std::string&, const std::string&) {
         each->leave("", "");
 }
 
+void CUiActive::endSignIn() {
+    for (CWidget* each : mActivePage)
+        each->endSignIn();
+}
+
 void CUiActive::process(double nowTick) {
     if (nowTick - mLastTime >= 1) {
         mLastTime = nowTick;

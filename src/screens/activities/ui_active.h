@@ -22,6 +22,8 @@ public:
     explicit CUiActive(const std::string& layout);
 
     void leave(const std::string& state, const std::string& next) override;
+    /// Passes it on to every page.
+    void endSignIn() override;
     void process(double nowTick) override;
 
     /// Chooses a page and enters it, also when it is the chosen one already.

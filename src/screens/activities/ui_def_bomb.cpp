@@ -78,6 +78,13 @@ void CUiDefBomb::leave(const std::string& state, const std::string& next) {
         bomb.counting = false;
 }
 
+void CUiDefBomb::endSignIn() {
+    CUiMiniGame::endSignIn();
+    mBomnAnim.stop();
+    for (Bomb& bomb : mBomb)
+        bomb.counting = false;
+}
+
 void CUiDefBomb::stepFrame() {
     if (mIsBomb || mIsDef)
         return;

@@ -14,6 +14,8 @@ public:
     explicit CUiDefBomb(const std::string& layout);
 
     void leave(const std::string& state, const std::string& next) override;
+    /// An explosion under way no longer ends the game with its failure box.
+    void endSignIn() override;
 
 private:
     struct Bomb {

@@ -105,6 +105,14 @@ void CUiHitSusliks::leave(const std::string& state, const std::string& next) {
     mCountdownRing.remove();
 }
 
+void CUiHitSusliks::endSignIn() {
+    CUiMiniGame::endSignIn();
+    mIsContinue = false;
+    mCountdownRing.remove();
+    mBoss.clear();
+    mBossTime = 0;
+}
+
 void CUiHitSusliks::clearField() {
     for (Burrow& burrow : mBurrows)
         burrow.clear();

@@ -15,6 +15,8 @@ public:
     explicit CUiHitSusliks(const std::string& layout);
 
     void leave(const std::string& state, const std::string& next) override;
+    /// Its boss, who counts down whatever is shown, no longer claims his grade.
+    void endSignIn() override;
 
 private:
     void onReSet() override;

@@ -23,6 +23,8 @@ public:
     void enter(const std::string& state, const std::string& previous) override;
     /// Forgets the drawn event. Crossings stay refused until the page is entered again.
     void leave(const std::string& state, const std::string& next) override;
+    /// The prizes of a gold box fly over no screen of the next game.
+    void endSignIn() override { reset(); }
     /// Steps the reel.
     void process(double nowTick) override;
 

@@ -111,6 +111,10 @@ void CUiEntryBattle::cancel() {
     showFaces(false);
 }
 
+void CUiEntryBattle::endSignIn() {
+    cancel();
+}
+
 void CUiEntryBattle::drawFaces() {
     for (const auto& [slot, record] : mRecords) {
         if (slot > kBattleSlots)

@@ -16,6 +16,8 @@ public:
     void entrybattle(const BattleReportView& report);
     /// Ends a running intro where it is, without going on to the battle.
     void cancel();
+    /// Signed out, the game has no battle to go on to, whichever screen the intro was left for.
+    void endSignIn() override;
 
 private:
     struct Flight;

@@ -62,7 +62,7 @@ Animation& addStageEffect(Node& parent, std::string_view samPath, int z) {
 }
 
 GrowthGlow::GrowthGlow(const Widget& screen)
-    : mHero(screen.at("hero")),
+    : mHero(screen.at("hero")), mHeroPosition(mHero.position()), mHeroScale(mHero.scale()),
       mSitDownAnim(addStageEffect(screen.at("sit_down"),
                                   "images/effect/peiyang_down/peiyang_down.sam",
                                   zorder::EffectLayer0)),
@@ -75,6 +75,16 @@ void GrowthGlow::play(const std::string& image, std::function<void()> onEnd) {
     setLightCopies(mHero, image, kLightCopies);
     sound::playEffect(global::SoundEffect.develop);
     tick_mgr::after(kPulseDelay, this, &GrowthGlow::onHeroAction, std::move(onEnd));
+}
+
+void GrowthGlow::stop() {
+    tick_mgr::unregister(this);
+    mSitDownAnim.stop();
+    mSitUpAnim.stop();
+    mHero.stopAllActionsInTree();
+    mHero.setPosition(mHeroPosition);
+    mHero.setScale(mHeroScale);
+    hideLightCopies(mHero);
 }
 
 void GrowthGlow::onHeroAction(const std::function<void()>& onEnd) {

@@ -39,11 +39,15 @@ public:
 
     /// Plays the effects and the sound, and pulses the portrait. `onEnd` follows after 0.7 s.
     void play(const std::string& image, std::function<void()> onEnd);
+    /// Ends a glow where it is, without `onEnd`, and puts the portrait back in its place.
+    void stop();
 
 private:
     void onHeroAction(const std::function<void()>& onEnd);
 
     Widget& mHero;
+    const engine::Vec2 mHeroPosition;
+    const float mHeroScale;
     engine::Animation& mSitDownAnim;
     engine::Animation& mSitUpAnim;
 };

@@ -51,20 +51,24 @@ InheritStage::InheritStage(const Widget& screen)
                                   zorder::EffectLayer1)) {}
 
 void InheritStage::show(const std::string& heroImage, const std::string& fodderImage) {
-    tick_mgr::unregister(this);
-    mLowerEffect.stop();
-    mUpperEffect.stop();
-    mHero.stopAllActions();
-    mHero.setScale(mHeroScale);
+    clear();
     mHero.setImage(heroImage);
-    mSilhouette.setVisible(false);
-
-    mInheritHero.remove();
     mInheritHero = mClip.adopt(make<Sprite>(fodderImage), zorder::Normal);
     mInheritHero->setTag(kFodderTag);
     mInheritHero->setScale(mHeroScale);
     mInheritHero->setPosition(kFodderPosition);
     setLightCopies(*mInheritHero, fodderImage, kLightCopies);
+}
+
+void InheritStage::clear() {
+    tick_mgr::unregister(this);
+    mLowerEffect.stop();
+    mUpperEffect.stop();
+    mHero.stopAllActionsInTree();
+    mHero.setScale(mHeroScale);
+    hideLightCopies(mHero);
+    mSilhouette.setVisible(false);
+    mInheritHero.remove();
 }
 
 void InheritStage::absorb(std::function<void()> onEnd) {

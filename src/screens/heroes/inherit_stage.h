@@ -17,6 +17,8 @@ public:
     void show(const std::string& heroImage, const std::string& fodderImage);
     /// `onEnd` follows after 5.34 s, when the fodder's place is empty again.
     void absorb(std::function<void()> onEnd);
+    /// Ends an absorption where it is, without `onEnd`, and empties the stage.
+    void clear();
 
 private:
     void dissolveFodder();

@@ -26,4 +26,9 @@ void runLightCopies(const engine::Node& picture, const engine::Action& action) {
     }
 }
 
+void hideLightCopies(const engine::Node& picture) {
+    for (int tag = 1; engine::Node* copy = picture.childByTag(tag); ++tag)
+        copy->setVisible(false);
+}
+
 } // namespace qz

@@ -11,5 +11,7 @@ namespace qz {
 void setLightCopies(engine::Node& picture, const std::string& image, int count);
 /// Shows each copy and runs `action` on it.
 void runLightCopies(const engine::Node& picture, const engine::Action& action);
+/// Hides the copies again.
+void hideLightCopies(const engine::Node& picture);
 
 } // namespace qz

@@ -106,4 +106,11 @@ void Recruiter::hideCover() {
     mGetMessage.setVisible(false);
 }
 
+void Recruiter::drop() {
+    mCallHero.remove();
+    mAnim->stop();
+    mSlot = {};
+    hideCover();
+}
+
 } // namespace qz

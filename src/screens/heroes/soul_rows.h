@@ -28,6 +28,8 @@ public:
     /// The server has agreed. Does nothing before the first request.
     void onChipToCardRet();
     void hideCover();
+    /// Ends a recruit where it is, with no flight and no call of `onDone`.
+    void drop();
 
 private:
     void onMoveToBag();

@@ -38,6 +38,11 @@ void CUiDevelop::enter(const std::string&, const std::string&) {
     onUpdataHeroInfo(mId);
 }
 
+void CUiDevelop::endSignIn() {
+    mGlow.stop();
+    mCanBreak = true;
+}
+
 void CUiDevelop::onUpdataHeroInfo(int id) {
     mId = id;
     mCanBreak = true;

@@ -12,6 +12,8 @@ public:
     explicit CUiDevelop(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    /// A proposal still glowing no longer opens its screen.
+    void endSignIn() override;
     /// Shows the card with that bag key.
     void onUpdataHeroInfo(int id);
 

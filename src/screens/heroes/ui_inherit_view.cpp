@@ -72,6 +72,12 @@ void CUiInheritView::enter(const std::string&, const std::string&) {
     mCanBreak = true;
 }
 
+void CUiInheritView::endSignIn() {
+    mStage.clear();
+    reset();
+    mCanBreak = true;
+}
+
 void CUiInheritView::reset() {
     mInheritChooseHero = 0;
     mIsUseHighCard = true;

@@ -14,6 +14,8 @@ public:
     explicit CUiInheritView(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    /// An absorption under way no longer shows its result.
+    void endSignIn() override;
     /// Shows the destination beside the fodder with that bag key.
     void onUpdataInheritViewInfo(int chooseInherit);
     void onInheritRet(const Value& msgData);

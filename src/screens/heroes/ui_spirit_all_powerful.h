@@ -11,6 +11,8 @@ public:
     explicit CUiSpiritAllPowerful(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    /// The hero recruited last flies over no screen of the next game.
+    void endSignIn() override { mRecruiter.drop(); }
     void onUpDataSlot(Quality quality);
     void onChipToCardRet() { mRecruiter.onChipToCardRet(); }
 

@@ -20,6 +20,8 @@ public:
     explicit CUiSpiritList(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    /// The hero recruited last flies over no screen of the next game.
+    void endSignIn() override { mRecruiter.drop(); }
     void onChipToCardRet() { mRecruiter.onChipToCardRet(); }
 
 private:

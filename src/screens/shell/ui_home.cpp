@@ -230,6 +230,11 @@ void CUiHome::enter(const std::string&, const std::string&) {
     armShake(mLoadLottery.isVisible() || mGameBoard.isVisible());
 }
 
+void CUiHome::endSignIn() {
+    mLoadLottery.reSetLottery();
+    ui_home::lotteryCount() = 0;
+}
+
 void CUiHome::leave(const std::string&, const std::string&) {
     shake::closeShake(this);
 }

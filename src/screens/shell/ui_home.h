@@ -18,6 +18,8 @@ public:
     explicit CUiHome(const std::string& layout);
 
     void enter(const std::string& state, const std::string& previous) override;
+    /// The lottery of the game that is over is dealt anew, closed, with no picks.
+    void endSignIn() override;
     void leave(const std::string& state, const std::string& next) override;
     void process(double nowTick) override;
 

@@ -19,7 +19,6 @@
 #include "platform/random.h"
 #include "rules/global_resources.h"
 #include "screens/battle/ui_combat.h"
-#include "screens/battle/ui_entrybattle.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_sever.h"
 
@@ -143,8 +142,8 @@ std::string getAuthString() {
 }
 
 void showLogin() {
-    // Signed out, the game has no battle to go on to, whichever screen the intro was left for.
-    layout_mgr::update(&CUiEntryBattle::cancel);
+    // Every screen ends what the game that is over left running in it, shown or not.
+    layout_mgr::endSignIn();
     if (platform::isPhone())
         switchSdkLogin();
     else

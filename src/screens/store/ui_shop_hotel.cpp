@@ -146,9 +146,6 @@ void CUiShopHotel::enter(const std::string&, const std::string&) {
             onSummon();
         return true;
     });
-    // Signing out in the middle of a summon has cancelled its safety end.
-    if (mSummoning && !tick_mgr::isRegistered(this, &CUiShopHotel::reset))
-        reset();
     refresh();
 }
 
@@ -274,7 +271,7 @@ void CUiShopHotel::stepRoulette(double nowTick) {
     mEndOrder.reset();
     mSummoning = false;
     const FaceView& face = mFaces.at(mOrder);
-    common_fun::playOnce(
+    mSummonEffect = common_fun::playOnce(
         motion_clip_node::effectOnce("images/effect/zhaomu_01/zhaomu_01.sam", [this] { reveal(); }),
         *face.panel, face.img->position(), zorder::EffectLayer3);
 }
@@ -288,6 +285,7 @@ void CUiShopHotel::reveal() {
                                  [this] { onRevealed(); }),
                              root(), kRevealPoint, kRevealZ);
     card.setName("reveal");
+    mSummonEffect = card;
     card.replaceImage(format("images/effect/zhaomu_%s/zhaomu_%s_360x417.png", colour, colour),
                       hero.image);
     if (const auto particles = mStaticP.find(hero.quality); particles != mStaticP.end()) {
@@ -321,6 +319,21 @@ void CUiShopHotel::reset() {
     mEnded = true;
     setControlsBlocked(false);
     refresh();
+}
+
+/// Whoever signs in next has not summoned this card, and finds the tavern idle: the summon ends
+/// where it is, with no reveal and no announcement.
+void CUiShopHotel::endSignIn() {
+    tick_mgr::unregister(this);
+    mSummonEffect.remove();
+    for (const auto& [quality, particles] : mStaticP)
+        particles->setVisible(false);
+    mSummoning = false;
+    mEndOrder.reset();
+    mOrder = 0;
+    mEnded = true;
+    setControlsBlocked(false);
+    switchFace({});
 }
 
 // The offer

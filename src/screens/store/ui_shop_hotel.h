@@ -23,6 +23,7 @@ public:
     void leave(const std::string& state, const std::string& next) override;
     void onVisible(bool visible) override;
     void process(double nowTick) override;
+    void endSignIn() override;
 
     void refresh();
     void onSummonCardRet(int gotCard, int newCard);
@@ -72,6 +73,8 @@ private:
     double mOrderTimer = 0;
     int mGotCard = 0;
     int mNewCard = 0;
+    /// The stop animation, then the reveal, while they play.
+    engine::Handle<engine::Animation> mSummonEffect;
 };
 
 namespace ui_shop_hotel {

@@ -1,0 +1,214 @@
+// What a screen was playing when the player was sent back to the login ends there: it shows nothing
+// over the login, claims nothing and leads nowhere.
+#include "interface/layout_mgr.h"
+#include "screens/shell/home_lottery.h"
+#include "screens/shell/ui_home.h"
+#include "support/client_test.h"
+
+namespace qz::test {
+namespace {
+
+struct Leftover {
+    const char* name;
+    /// After a veteran's sign-in: starts what is to be cut short.
+    const char* start;
+    /// At the login, after the return.
+    const char* after;
+};
+
+/// Crosses the worm hole until its event is the one of the type that follows.
+constexpr const char* kCross = R"(include ring entry=wormhole
+                                  set player energy=99
+                                  tap worm_hole/use
+                                  while no received SC_WormholesBeginRet type=)";
+
+const std::string kFingerGuessing = std::string(kCross) + R"(2
+      send CS_WormholesBegin =nil
+    end
+    wait until state finger_guessing within 4
+    tap my_1
+    wait 1
+    tap my_1
+    wait 1
+    tap my_1
+    wait 0.2)";
+
+const std::string kSusliksBoss = std::string(kCross) + R"(3
+      send CS_WormholesBegin =nil
+    end
+    wait until state hit_susliks within 4
+    wait 4.8
+    while hidden boss_hole
+      repeat 9
+        if visible susliks_${i}
+          if visible susliks_${i}_pose
+            tap susliks_${i}
+            wait 0.25
+          end
+        end
+      end
+      wait 0.05
+    end
+    wait until visible boss_time within 1.1
+    tap hit_susliks/boss)";
+
+/// Two bombs defused, the third explodes: the signing out comes while its explosion plays.
+const std::string kBombExplosion = std::string(kCross) + R"(4
+      send CS_WormholesBegin =nil
+    end
+    wait until state def_bomb within 4
+    tap bomb_2
+    tap bomb_3
+    wait until label bomb_1/second 0 within 11
+    wait until label bomb_1/point 0 within 1.1
+    wait 0.1)";
+
+const std::string kGoldBox = std::string(kCross) + R"(5
+      send CS_WormholesBegin =nil
+    end
+    wait until visible flying_prize within 12)";
+
+/// Souls of two heroes not yet recruited: 30 of 30, and 25 of 30 with five universal ones.
+constexpr const char* kSouls = R"(take 120130053
+                                  take 120130054
+                                  set item 120231053 count=30
+                                  set item 120231054 count=25
+                                  set item 120230053 count=5
+                                  tap main/bag
+                                  tap pack/spirit
+                                  wait 0.5
+                                  )";
+
+const std::string kRecruit = std::string(kSouls) + R"(tap spirit_list/list_view[2]/call
+    expect received SC_ChipToCardRet type=1
+    wait 0.3
+    expect visible recruit)";
+
+const std::string kUniversalRecruit = std::string(kSouls) + R"(tap spirit_list/list_view[1]/use
+    tap spirit_all_power/list_view[0]/call
+    expect received SC_ChipToCardRet type=2
+    wait 0.3
+    expect visible recruit)";
+
+/// The recruited hero, on a layer over every screen.
+constexpr const char* kNoFlight = R"(expect not visible recruit
+                                     wait 2
+                                     expect state login
+                                     expect not visible recruit)";
+
+const Leftover kLeftovers[] = {
+    {"TheRecruitedHeroesFlight", kRecruit.c_str(), kNoFlight},
+    {"TheUniversalChipsRecruit", kUniversalRecruit.c_str(), kNoFlight},
+    {"TheLastThrowOfTheFingerGuessing", kFingerGuessing.c_str(),
+     R"(wait 4
+        expect state login
+        expect not sent CS_WormholesEnd
+        expect no text "骚年")"},
+    {"TheBossOfTheSusliks", kSusliksBoss.c_str(),
+     R"(wait 6
+        expect state login
+        expect not sent CS_WormholesEnd)"},
+    {"TheExplosionOfTheBombs", kBombExplosion.c_str(),
+     R"(wait 3
+        expect state login
+        expect no text "骚年")"},
+    {"TheGoldBoxPrizesFlight", kGoldBox.c_str(),
+     R"(expect not visible flying_prize
+        wait 2
+        expect state login
+        expect not visible flying_prize)"},
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* out) {
+    *out << leftover.name;
+}
+
+class SignedOut : public ClientTest, public testing::WithParamInterface<Leftover> {};
+
+INSTANTIATE_TEST_SUITE_P(, SignedOut, testing::ValuesIn(kLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SignedOut, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
+    play("include veteran");
+    play(GetParam().start);
+    play(R"(push SC_ReLoadPlayer
+            expect state login
+            if visible btn2
+              tap btn2
+            end)");
+    play(GetParam().after);
+}
+
+/// A card of the veteran's, trained or inherited into.
+constexpr const char* kTraining = R"(set item 120150040 hidePoint=50
+                                     tap main/bag
+                                     tap hero_list/list_view[0]/develop
+                                     tap develop/develop_panel.develop
+                                     expect received CardDevelopRet
+                                     wait 0.3)";
+
+constexpr const char* kInheritance = R"(set item 120110003 lv=2 exp=160 breakOutLv=2
+                                        set item 120120008 lv=1 exp=0
+                                        set item 120120010 lv=1 exp=0
+                                        set item 120110002 lv=1 exp=0
+                                        tap main/bag
+                                        set item 120150040 lv=1 exp=0
+                                        tap hero_list/list_view[0]/inherit
+                                        tap inherit_begin/inherit_hero
+                                        tap hero_panel[0]/choose
+                                        tap inherit_choose_hero/enter_panel
+                                        tap enter_inherit
+                                        expect received CardInheritRet
+                                        wait 2)";
+
+/// The link's own return, when it opens again and finds no account to sign in with: the timers
+/// that the screens armed are kept, and so are the records.
+const Leftover kLinkLeftovers[] = {
+    {"TheTrainingsGlow", kTraining,
+     R"(wait 1
+        expect state login)"},
+    {"TheInheritancesAbsorption", kInheritance,
+     R"(wait 4
+        expect state login
+        expect hidden inherit_view/result_panel
+        open inherit_view
+        expect hidden result_panel)"},
+};
+
+class SignedOutByTheLink : public ClientTest, public testing::WithParamInterface<Leftover> {};
+
+INSTANTIATE_TEST_SUITE_P(, SignedOutByTheLink, testing::ValuesIn(kLinkLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SignedOutByTheLink, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
+    play("include veteran");
+    play(GetParam().start);
+    play(R"(set stored account=0
+            drop link
+            tap btn2
+            tap main/athletics
+            expect error "websocket was close"
+            wait until state login within 1)");
+    play(GetParam().after);
+}
+
+using SignedOutHome = ClientTest;
+
+TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
+    play(R"(include veteran
+            set player novice.15=true novice.20=true lotteryTimes=2)");
+    layout_mgr::get<CUiHome>().onLoadLottery();
+    play(R"(expect visible lottery_panel
+            tap lottery_1
+            expect received SC_LoadLotteryRet
+            wait 1
+            push SC_ReLoadPlayer
+            expect state login)");
+    // As the home screen is shown again when the next record has no picks to deal.
+    play(R"(show home
+            expect not visible lottery_panel)");
+    EXPECT_EQ(ui_home::lotteryCount(), 0);
+}
+
+} // namespace
+} // namespace qz::test
