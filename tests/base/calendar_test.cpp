@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace qz::time_mgr {
 namespace {
 
@@ -38,6 +41,27 @@ TEST(Calendar, RangesIncludeBothBounds) {
     EXPECT_FALSE(checkTime({10, 1}, {11, 0}));
     EXPECT_TRUE(checkWeek(1));
     EXPECT_FALSE(isSameDay(kMondayMidnight, kMondayMidnight - 1));
+}
+
+TEST(Calendar, ATimeBeyondTheYearsOfTheCalendarIsItsNearestDay) {
+    using platform::clock::localTime;
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const bool stepped : {false, true}) {
+        SCOPED_TRACE(stepped ? "stepped clock" : "system clock");
+        std::optional<platform::clock::ManualClock> clock;
+        if (stepped)
+            clock.emplace();
+        // The year 2^31 + 1899, and the last and first times there are.
+        for (const Time time : {Time{67768000000000000}, INT64_MAX}) {
+            const platform::clock::LocalTime local = localTime(time);
+            EXPECT_EQ(local.year, kTop);
+            EXPECT_EQ(local.month, 12);
+            EXPECT_EQ(local.day, 31);
+        }
+        const platform::clock::LocalTime earliest = localTime(INT64_MIN);
+        EXPECT_EQ(earliest.year, std::numeric_limits<int>::min() + 1900);
+        EXPECT_EQ(earliest.month, 1);
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
-// Every number of the player record, at each extreme that a server can send, reaches the screens
-// that show the record while they are built and drawn. Nothing that the client computes from a
-// figure may overflow: the sanitiser of the dev build ends the run at the first that does.
+// Every number of the player record, and of every other record that the server sends, at each
+// extreme that a server can send, reaches the screens that show the record while they are built
+// and drawn. Nothing that the client computes from a figure may overflow: the sanitiser of the dev
+// build ends the run at the first that does.
+#include "base/data_mgr.h"
 #include "core/value.h"
 #include "interface/all_message_box.h"
 #include "interface/layout_mgr.h"
+#include "network/msgdefine.h"
+#include "replies/netclient.h"
 #include "rules/records/player.h"
 #include "rules/sign_in.h"
 #include "support/client_test.h"
@@ -12,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -170,6 +176,306 @@ TEST_P(ExtremeFigures, NoFigureOfThePlayerRecordOverflowsTheScreensThatShowIt) {
         update.set(field.name, withNumber(update, field, extreme));
     mGame.link().push({"UpdatePlrInfo", update});
     drawScreens(true);
+}
+
+// The other records, as their messages' templates shape them
+
+/// The messages of one record, and the screens that draw it.
+struct RecordKind {
+    const char* name;
+    std::vector<std::string> messages;
+    std::span<const test::RecordScreen> screens;
+};
+
+const std::vector<RecordKind>& recordKinds() {
+    static const std::vector<RecordKind> kinds{
+        {"Items",
+         {"SyncItemInfo", "RemoveItem", "SC_SyncHasItem", "SC_HasItemAdd"},
+         test::kItemScreens},
+        {"ItemReplies",
+         {"SellItemRet", "SC_ChipToCardRet", "HidePointAdvanceRet", "CardDevelopRet",
+          "SC_CardWashPointRet", "CardInheritRet", "EquipForgeRet", "SC_MakeEquipRet",
+          "SC_LvUpEquipRet", "SkillLvUpRet", "GiftSkillLvUpRet", "SC_PlayerBufferLvUpRet",
+          "SC_UseItemRet"},
+         test::kItemScreens},
+        {"Mail", {"SC_SyncMailInfo", "SC_SyncMailOp"}, test::kMailScreens},
+        {"Friends",
+         {"QuestFriendsRet", "SyncFriendOp", "QuestFriendsQuestRet", "SyncFriendQuestOp",
+          "QuestPlayerRet", "SC_RockFriendRet", "AddFriendRet", "DeleteFriendRet",
+          "AddFriendNumRet", "SC_GiveSummonTimesRet", "QuestPlrAllInfoRet"},
+         test::kFriendScreens},
+        {"Chat", {"SC_ChatRet"}, test::kChatScreens},
+        {"Arena",
+         {"SC_SyncMatchInfo", "SC_QueryMatchRankRet", "SC_QuestMatchPlayerRet", "SC_MatchPlayerRet",
+          "SC_GetMatchPrizeRet", "SC_GetRankPrizeRet", "SC_MctchChangeRet"},
+         test::kArenaScreens},
+        {"Conquest",
+         {"SC_GetSlaveRet", "SC_SycnSlaveInfo", "SC_UpdateSlaveInfo", "SC_LootMoneyRet",
+          "SC_SlaveFriendInfo", "SC_UpdateSlaveFriendInfo", "SC_SlaveHelpRet",
+          "SC_OpenSlaveSlotRet", "SC_SlaveFightRet", "SC_SlaveFreeRet", "SC_SlaveResistRet",
+          "SC_SlaveHelpFightRet"},
+         test::kConquestScreens},
+        {"Activities",
+         {"SC_LoadLotteryRet", "SC_UseLuckyCharmRet", "SC_EatRet", "SC_ChangeListenHeroRet",
+          "SC_WormholesBeginRet", "SC_WormholesEndRet", "SC_SignAddRet", "SC_SignPrizeRet",
+          "SC_MainPrizeRet", "SC_GetWealBagRet"},
+         test::kActivityScreens},
+        {"Campaign",
+         {"SC_BattleRet", "SC_BattleFirstPassPrize", "SC_BattleFirstThreePrize",
+          "SC_GetStarPrizeRet", "SC_BeginRaids", "SC_CompletedImmediately", "SyncBattleReport"},
+         test::kCampaignScreens},
+        {"Store",
+         {"SC_ShopBuyRet", "SC_SummonCardRet", "SC_SummonLockRet", "SC_SummonUnLockRet",
+          "SC_ReceiveVipGiftRet", "SC_PurchaseRmbRet"},
+         test::kStoreScreens},
+        {"Titles",
+         {"SC_TitleUpdate", "SC_TitleChange", "SC_GotVip", "SC_SetIconRet", "OpResult"},
+         test::kTitleScreens},
+    };
+    return kinds;
+}
+
+/// The messages of the sign-in, and the player record, which the test above walks.
+const std::set<std::string> kSessionMessages{
+    "LoginRet",     "LoginMsgRet",     "LoginPlayerRet", "SC_ReConnectRet",
+    "LeaveGameRet", "SC_ReLoadPlayer", "SyncPlrInfo",    "UpdatePlrInfo",
+};
+
+/// The records of the data store that those messages write; each field starts from them.
+const std::vector<std::string> kStoreRecords{
+    "player_infor",
+    "bag_infor",
+    "mail_info",
+    "ismail",
+    "friend_list",
+    "msg_friend_list",
+    "add_friend_list",
+    "chat_info",
+    "athletics_infor",
+    "athletics_isWin",
+    "rank_infor",
+    "slave_infor",
+    "slave_friend_infor",
+    "lineup_infor",
+    "icon",
+    "reinforcementsInfor",
+};
+
+/// A place in a message: the keys down to a number, nil standing for every number key.
+using Path = std::vector<Value>;
+
+std::string pathText(const Path& path) {
+    std::string text;
+    for (const Value& key : path)
+        text += (text.empty() ? "" : ".") + (key.isNil() ? std::string("#") : key.toString());
+    return text;
+}
+
+bool isAnything(const Value& shape) {
+    return shape.isString() && shape.asString() == "ALL";
+}
+
+/// The numbers of a payload that its template leaves open ("ALL").
+void samplePaths(const Value& sample, Path at, std::map<std::string, Path>& paths) {
+    if (sample.isNumber())
+        paths.emplace(pathText(at), at);
+    if (!sample.isTable())
+        return;
+    for (const auto& [key, field] : sample.entries()) {
+        Path deeper = at;
+        deeper.push_back(key.isNumber() ? Value() : key);
+        samplePaths(field, deeper, paths);
+    }
+}
+
+/// Every number of the template, and those of the sample where the template takes anything.
+void templatePaths(const Value& shape, const Value& sample, Path at,
+                   std::map<std::string, Path>& paths) {
+    if (isAnything(shape)) {
+        samplePaths(sample, at, paths);
+    } else if (shape.isNumber()) {
+        paths.emplace(pathText(at), at);
+    } else if (shape.isTable()) {
+        for (const auto& [key, field] : shape.entries()) {
+            Path deeper = at;
+            deeper.push_back(key.isNumber() ? Value() : key);
+            Value sampled;
+            if (!key.isNumber())
+                sampled = sample[key];
+            else if (sample.isTable())
+                for (const auto& [sampleKey, entry] : sample.entries())
+                    if (sampleKey.isNumber() && sampled.isNil())
+                        sampled = entry;
+            templatePaths(field, sampled, deeper, paths);
+        }
+    }
+}
+
+/// The template as a payload: its numbers 0, its texts empty, its open fields left out.
+Value fromTemplate(const Value& shape) {
+    if (!shape.isTable())
+        return isAnything(shape) ? Value() : shape;
+    const Value payload = Value::table();
+    for (const auto& [key, field] : shape.entries())
+        if (!isAnything(field))
+            payload.set(key, fromTemplate(field));
+    return payload;
+}
+
+/// `payload`, changed in place, with `number` at every place of the path.
+Value withNumberAt(const Value& payload, const Path& path, std::size_t depth, double number) {
+    if (depth == path.size())
+        return number;
+    const Value table = payload.isTable() ? payload : Value::table();
+    std::vector<Value> keys{path[depth]};
+    if (path[depth].isNil()) {
+        keys.clear();
+        for (const Value& key : table.keys())
+            if (key.isNumber())
+                keys.push_back(key);
+        if (keys.empty())
+            keys.push_back(1);
+    }
+    for (const Value& key : keys)
+        table.set(key, withNumberAt(table[key], path, depth + 1, number));
+    return table;
+}
+
+class ExtremeRecords : public test::ClientTest, public testing::WithParamInterface<RecordKind> {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        // What the server sends at the sign-in, and on the screens of the record, is where each
+        // message's figures start from.
+        play(R"(server veteran
+                include sign_in
+                wait until state home)");
+        keepReceived();
+        play(R"(include uncover_home
+                wait 0.3)");
+        mJourney.allowError("");
+        keepReceived();
+        drawScreens();
+        keepReceived();
+        for (const std::string& name : kStoreRecords)
+            mStore.emplace(name, data_mgr::get(name).clone());
+    }
+
+    void keepReceived() {
+        for (const driver::Message& message : mGame.link().received) {
+            Value& kept = mSent[message.name];
+            if (kept.isTable() && message.payload.isTable())
+                for (const auto& [key, field] : message.payload.entries())
+                    kept.set(key, field.clone());
+            else
+                kept = message.payload.clone();
+        }
+        mGame.link().received.clear();
+    }
+
+    Value sample(const std::string& name, const Value& shape) const {
+        const auto sent = mSent.find(name);
+        return sent != mSent.end() ? sent->second.clone() : fromTemplate(shape);
+    }
+
+    void restore() {
+        for (const auto& [name, record] : mStore)
+            data_mgr::set(name, record.clone());
+    }
+
+    /// Delivered on the record's own screen, then every screen of the record drawn.
+    void deliver(const std::vector<driver::Message>& messages) {
+        const std::span screens = GetParam().screens;
+        test::drawRecordScreen(mGame, screens.front());
+        for (const driver::Message& message : messages)
+            mGame.link().push(message);
+        mGame.step();
+        drawScreens();
+        restore();
+    }
+
+    void drawScreens() {
+        for (const test::RecordScreen& screen : GetParam().screens)
+            test::drawRecordScreen(mGame, screen);
+        layout_mgr::switchState("home");
+        mGame.step();
+        all_message_box::dropWaiting();
+        mGame.link().received.clear();
+        mGame.link().sent.clear();
+    }
+
+    std::map<std::string, Value> mSent;
+    std::map<std::string, Value> mStore;
+};
+
+void PrintTo(const RecordKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtremeRecords, testing::ValuesIn(recordKinds()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each message's fields are taken one after the other, and those of the record's messages
+// side by side: the first field of each, then the second of each, and so on.
+TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
+    std::map<std::string, Value> shapes;
+    for (const msgdefine::Template& entry : msgdefine::catalogue())
+        shapes.emplace(entry.name, entry.shape);
+    struct Walked {
+        std::string name;
+        Value base;
+        std::vector<std::pair<std::string, Path>> paths;
+    };
+    std::vector<Walked> messages;
+    std::size_t rounds = 0;
+    for (const std::string& name : GetParam().messages) {
+        ASSERT_TRUE(shapes.contains(name)) << name << " has no template";
+        Walked& message = messages.emplace_back(Walked{name, sample(name, shapes[name]), {}});
+        std::map<std::string, Path> paths;
+        templatePaths(shapes[name], message.base, {}, paths);
+        message.paths.assign(paths.begin(), paths.end());
+        rounds = std::max(rounds, message.paths.size());
+    }
+    for (std::size_t round = 0; round < rounds; ++round) {
+        for (const double extreme : kExtremes) {
+            std::vector<driver::Message> delivered;
+            std::string fields;
+            for (const Walked& message : messages) {
+                if (round >= message.paths.size())
+                    continue;
+                const auto& [text, path] = message.paths[round];
+                delivered.push_back(
+                    {message.name, withNumberAt(message.base.clone(), path, 0, extreme)});
+                fields += " " + message.name + "." + text;
+            }
+            SCOPED_TRACE(fields + " = " + Value(extreme).toString());
+            deliver(delivered);
+        }
+    }
+    for (const double extreme : kExtremes) {
+        SCOPED_TRACE("every field = " + Value(extreme).toString());
+        std::vector<driver::Message> delivered;
+        for (const Walked& message : messages) {
+            Value payload = message.base.clone();
+            for (const auto& [text, path] : message.paths)
+                payload = withNumberAt(payload, path, 0, extreme);
+            delivered.push_back({message.name, payload});
+        }
+        deliver(delivered);
+    }
+}
+
+// Each message that the client takes from the server, with a template, is walked by one of the
+// tests above.
+TEST(ExtremeRecordKinds, CoverEveryMessageThatTheClientHandles) {
+    std::set<std::string> walked = kSessionMessages;
+    for (const RecordKind& kind : recordKinds())
+        walked.insert(kind.messages.begin(), kind.messages.end());
+    std::set<std::string> handled;
+    for (const std::string& name : netclient::names())
+        handled.insert(name);
+    for (const msgdefine::Template& entry : msgdefine::catalogue())
+        EXPECT_TRUE(!handled.contains(entry.name) || walked.contains(entry.name)) << entry.name;
 }
 
 using ExtremeCounts = test::ClientTest;
