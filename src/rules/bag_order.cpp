@@ -50,7 +50,8 @@ Rank equipChooser(const ItemView& piece) {
 
 Rank equipTab(const ItemView& piece) {
     const settings::ItemRow& row = rowOf(piece);
-    return rank(piece.isFit(), -toInt(row.equipPoint), row.limitLv, piece.attr(), -piece.id());
+    return rank(piece.isFit(), -toInt(row.equipPoint), row.limitLv, piece.attr(),
+                -static_cast<double>(piece.id()));
 }
 
 } // namespace qz::bag_order

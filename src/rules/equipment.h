@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/saturating.h"
 #include "rules/records/item.h"
 #include "rules/records/player.h"
 
@@ -46,7 +47,7 @@ struct Material {
     /// False for a material of a make that has no `Item` row: it is neither held nor short.
     bool counted = true;
 
-    int missing() const { return counted && held < num ? num - held : 0; }
+    int missing() const { return counted && held < num ? subSat(num, held) : 0; }
 };
 
 /// A recipe, held against the bags.

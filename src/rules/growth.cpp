@@ -1,6 +1,7 @@
 #include "rules/growth.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "rules/heroes.h"
 #include "settings/growth_tables.h"
@@ -34,7 +35,7 @@ const Numbered<settings::SkillLevel>& levelsOf(const ItemView& skill) {
 } // namespace
 
 int trainedPoints(const ItemView& card) {
-    return card.hpTrain() + card.attkTrain() + card.defTrain();
+    return saturateCast<int>(std::int64_t{card.hpTrain()} + card.attkTrain() + card.defTrain());
 }
 
 double inheritedExp(const ItemView& fodder, bool perfectRune) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/saturating.h"
 #include "rules/records/item.h"
 #include "settings/item_tables.h"
 #include "settings/player_tables.h"
@@ -45,7 +46,9 @@ struct SoulStack {
     bool isUniversal() const { return hero == nullptr; }
     bool isOwned() const { return card.exists(); }
     /// Whether the stack meets its need with that many universal chips.
-    bool suffices(int universal = 0) const { return need && count + universal >= *need; }
+    bool suffices(int universal = 0) const { return need && addSat(count, universal) >= *need; }
+    /// The chips still to collect for the need; 0 once it is met or when there is none.
+    int shortfall() const { return need && count < *need ? subSat(*need, count) : 0; }
 };
 
 /// The stack of the universal chips of a quality; it tests false when there is none.

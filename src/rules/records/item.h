@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "consts/egame.h"
 #include "rules/records/record_view.h"
 
@@ -49,8 +51,8 @@ public:
     /// Its key in the bag, by which requests name it.
     int slotIndex() const { return read(kSlotIndex).asInt(); }
     void setSlotIndex(int number) const { write(kSlotIndex, number); }
-    /// The size of a stack of chips or props.
-    int count() const { return read(kCount).asInt(); }
+    /// The size of a stack of chips or props; a negative one, which no stack can have, reads as 0.
+    int count() const { return std::max(read(kCount).asInt(), 0); }
     void setCount(int number) const { write(kCount, number); }
     /// Not yet seen by the player.
     bool isNew() const { return read(kIsNew).truthy(); }

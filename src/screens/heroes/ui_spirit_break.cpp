@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saturating.h"
 #include "interface/item_icon.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
@@ -128,7 +129,7 @@ void CUiSpiritBreak::showGain(const Value& reply) {
     if (const auto held = stack()) {
         drawStack(*held);
     } else {
-        ++mData.floor;
+        mData.floor = addSat(mData.floor, 1);
         mData.chips -= std::clamp(reply["costSouls"].asInt(), 0, std::max(mData.chips, 0));
         drawProgress();
     }

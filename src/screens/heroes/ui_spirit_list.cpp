@@ -32,8 +32,7 @@ std::string stateText(const growth::SoulStack& stack) {
         return "";
     if (!stack.need)
         return "已经突破最顶层";
-    return format(stack.isOwned() ? "再收集%d个可突破" : "再收集%d个可招募",
-                  *stack.need - stack.count);
+    return format(stack.isOwned() ? "再收集%d个可突破" : "再收集%d个可招募", stack.shortfall());
 }
 
 } // namespace
