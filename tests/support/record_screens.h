@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consts/egame.h"
+#include "core/trap.h"
 #include "driver/headless_client.h"
 #include "driver/journey.h"
 #include "interface/layout_mgr.h"
@@ -183,8 +184,9 @@ inline void drawRecordScreen(driver::HeadlessClient& game, const RecordScreen& s
     else
         layout_mgr::switchState(screen.state);
     game.step(1);
+    // As a touch runs it: an error that it throws is logged, and the game goes on.
     if (screen.act)
-        screen.act(game);
+        trap([&] { screen.act(game); });
 }
 
 } // namespace qz::test

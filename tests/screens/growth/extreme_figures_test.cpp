@@ -185,13 +185,22 @@ struct RecordKind {
     const char* name;
     std::vector<std::string> messages;
     std::span<const test::RecordScreen> screens;
+    /// Into how many tests, each with a share of the fields, the record's walk is split.
+    int shares = 1;
+};
+
+/// A share of the walk of a record.
+struct RecordShare {
+    const RecordKind* kind;
+    int share;
 };
 
 const std::vector<RecordKind>& recordKinds() {
     static const std::vector<RecordKind> kinds{
         {"Items",
          {"SyncItemInfo", "RemoveItem", "SC_SyncHasItem", "SC_HasItemAdd"},
-         test::kItemScreens},
+         test::kItemScreens,
+         5},
         {"ItemReplies",
          {"SellItemRet", "SC_ChipToCardRet", "HidePointAdvanceRet", "CardDevelopRet",
           "SC_CardWashPointRet", "CardInheritRet", "EquipForgeRet", "SC_MakeEquipRet",
@@ -203,7 +212,8 @@ const std::vector<RecordKind>& recordKinds() {
          {"QuestFriendsRet", "SyncFriendOp", "QuestFriendsQuestRet", "SyncFriendQuestOp",
           "QuestPlayerRet", "SC_RockFriendRet", "AddFriendRet", "DeleteFriendRet",
           "AddFriendNumRet", "SC_GiveSummonTimesRet", "QuestPlrAllInfoRet"},
-         test::kFriendScreens},
+         test::kFriendScreens,
+         2},
         {"Chat", {"SC_ChatRet"}, test::kChatScreens},
         {"Arena",
          {"SC_SyncMatchInfo", "SC_QueryMatchRankRet", "SC_QuestMatchPlayerRet", "SC_MatchPlayerRet",
@@ -233,6 +243,14 @@ const std::vector<RecordKind>& recordKinds() {
          test::kTitleScreens},
     };
     return kinds;
+}
+
+std::vector<RecordShare> recordShares() {
+    std::vector<RecordShare> shares;
+    for (const RecordKind& kind : recordKinds())
+        for (int share = 0; share < kind.shares; ++share)
+            shares.push_back({&kind, share});
+    return shares;
 }
 
 /// The messages of the sign-in, and the player record, which the test above walks.
@@ -341,7 +359,7 @@ Value withNumberAt(const Value& payload, const Path& path, std::size_t depth, do
     return table;
 }
 
-class ExtremeRecords : public test::ClientTest, public testing::WithParamInterface<RecordKind> {
+class ExtremeRecords : public test::ClientTest, public testing::WithParamInterface<RecordShare> {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
@@ -385,35 +403,40 @@ protected:
 
     /// Delivered on the record's own screen, then every screen of the record drawn.
     void deliver(const std::vector<driver::Message>& messages) {
-        const std::span screens = GetParam().screens;
+        const std::span screens = GetParam().kind->screens;
         test::drawRecordScreen(mGame, screens.front());
         for (const driver::Message& message : messages)
             mGame.link().push(message);
         mGame.step();
         drawScreens();
         restore();
+        mGame.link().received.clear();
+        mGame.link().sent.clear();
     }
 
     void drawScreens() {
-        for (const test::RecordScreen& screen : GetParam().screens)
+        for (const test::RecordScreen& screen : GetParam().kind->screens)
             test::drawRecordScreen(mGame, screen);
         layout_mgr::switchState("home");
         mGame.step();
         all_message_box::dropWaiting();
-        mGame.link().received.clear();
-        mGame.link().sent.clear();
     }
 
     std::map<std::string, Value> mSent;
     std::map<std::string, Value> mStore;
 };
 
-void PrintTo(const RecordKind& kind, std::ostream* out) {
-    *out << kind.name;
+std::string shareName(const RecordShare& share) {
+    return share.kind->shares == 1 ? std::string(share.kind->name)
+                                   : share.kind->name + std::to_string(share.share + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ExtremeRecords, testing::ValuesIn(recordKinds()),
-                         [](const auto& info) { return std::string(info.param.name); });
+void PrintTo(const RecordShare& share, std::ostream* out) {
+    *out << shareName(share);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtremeRecords, testing::ValuesIn(recordShares()),
+                         [](const auto& info) { return shareName(info.param); });
 
 // Each message's fields are taken one after the other, and those of the record's messages
 // side by side: the first field of each, then the second of each, and so on.
@@ -428,7 +451,7 @@ TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
     };
     std::vector<Walked> messages;
     std::size_t rounds = 0;
-    for (const std::string& name : GetParam().messages) {
+    for (const std::string& name : GetParam().kind->messages) {
         ASSERT_TRUE(shapes.contains(name)) << name << " has no template";
         Walked& message = messages.emplace_back(Walked{name, sample(name, shapes[name]), {}});
         std::map<std::string, Path> paths;
@@ -436,7 +459,9 @@ TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
         message.paths.assign(paths.begin(), paths.end());
         rounds = std::max(rounds, message.paths.size());
     }
-    for (std::size_t round = 0; round < rounds; ++round) {
+    const auto [kind, share] = GetParam();
+    for (auto round = static_cast<std::size_t>(share); round < rounds;
+         round += static_cast<std::size_t>(kind->shares)) {
         for (const double extreme : kExtremes) {
             std::vector<driver::Message> delivered;
             std::string fields;
@@ -453,6 +478,8 @@ TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
         }
     }
     for (const double extreme : kExtremes) {
+        if (share > 0)
+            break;
         SCOPED_TRACE("every field = " + Value(extreme).toString());
         std::vector<driver::Message> delivered;
         for (const Walked& message : messages) {
