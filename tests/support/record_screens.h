@@ -23,6 +23,7 @@ namespace qz::test {
 /// A screen that draws numbers of a record: a state, or a page of the activities hub, and what
 /// the player does there to reach more of them.
 struct RecordScreen {
+    /// Empty for the state that the record's message led to.
     const char* state;
     std::optional<ActiveType> page;
     /// Runs once the screen is entered and drawn.
@@ -164,6 +165,20 @@ inline constexpr std::array kCampaignScreens{
     RecordScreen{"challenge", {}},
 };
 
+/// The battle of a report that has come is played to its result.
+inline constexpr std::array kBattleScreens{
+    RecordScreen{"",
+                 {},
+                 [](driver::HeadlessClient& game) {
+                     playSteps(game, R"(if state entrybattle
+                                          include finish_battle
+                                        end
+                                        if state combat
+                                          include finish_battle
+                                        end)");
+                 }},
+};
+
 inline constexpr std::array kStoreScreens{
     RecordScreen{"shop_hotel", {}},    RecordScreen{"shop_vip", {}},
     RecordScreen{"shop_gift", {}},     RecordScreen{"shop_goods", {}},
@@ -181,7 +196,7 @@ inline constexpr std::array kTitleScreens{
 inline void drawRecordScreen(driver::HeadlessClient& game, const RecordScreen& screen) {
     if (screen.page)
         openActivity(*screen.page);
-    else
+    else if (*screen.state)
         layout_mgr::switchState(screen.state);
     game.step(1);
     // As a touch runs it: an error that it throws is logged, and the game goes on.

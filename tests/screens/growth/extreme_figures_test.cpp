@@ -7,6 +7,7 @@
 #include "interface/all_message_box.h"
 #include "interface/layout_mgr.h"
 #include "network/msgdefine.h"
+#include "network/network_mgr.h"
 #include "replies/netclient.h"
 #include "rules/records/player.h"
 #include "rules/sign_in.h"
@@ -180,6 +181,17 @@ TEST_P(ExtremeFigures, NoFigureOfThePlayerRecordOverflowsTheScreensThatShowIt) {
 
 // The other records, as their messages' templates shape them
 
+/// A stage's battle, up to its report.
+void startABattle(driver::HeadlessClient& game) {
+    constexpr int kMostFrames = 100;
+    network_mgr::send("StartBattle", Value::table({{"id", 10101},
+                                                   {"type", CombatType::Duplicate},
+                                                   {"difficulty", 1},
+                                                   {"line", Value::list({1})}}));
+    for (int frame = 0; frame < kMostFrames && layout_mgr::state() != "entrybattle"; ++frame)
+        game.step(0.1);
+}
+
 /// The messages of one record, and the screens that draw it.
 struct RecordKind {
     const char* name;
@@ -187,6 +199,11 @@ struct RecordKind {
     std::span<const test::RecordScreen> screens;
     /// Into how many tests, each with a share of the fields, the record's walk is split.
     int shares = 1;
+    /// What the player does first for the server to send the record.
+    void (*warmUp)(driver::HeadlessClient& game) = nullptr;
+    /// Whether one field takes all extremes at once, one at each of its places in turn, where one
+    /// at a time would take too long: a battle, say.
+    bool spread = false;
 };
 
 /// A share of the walk of a record.
@@ -232,8 +249,9 @@ const std::vector<RecordKind>& recordKinds() {
          test::kActivityScreens},
         {"Campaign",
          {"SC_BattleRet", "SC_BattleFirstPassPrize", "SC_BattleFirstThreePrize",
-          "SC_GetStarPrizeRet", "SC_BeginRaids", "SC_CompletedImmediately", "SyncBattleReport"},
+          "SC_GetStarPrizeRet", "SC_BeginRaids", "SC_CompletedImmediately"},
          test::kCampaignScreens},
+        {"Battle", {"SyncBattleReport"}, test::kBattleScreens, 3, startABattle, true},
         {"Store",
          {"SC_ShopBuyRet", "SC_SummonCardRet", "SC_SummonLockRet", "SC_SummonUnLockRet",
           "SC_ReceiveVipGiftRet", "SC_PurchaseRmbRet"},
@@ -340,10 +358,11 @@ Value fromTemplate(const Value& shape) {
     return payload;
 }
 
-/// `payload`, changed in place, with `number` at every place of the path.
-Value withNumberAt(const Value& payload, const Path& path, std::size_t depth, double number) {
+/// `payload`, changed in place, with a number of `next` at every place of the path.
+template <class Next>
+Value withNumbersAt(const Value& payload, const Path& path, std::size_t depth, Next& next) {
     if (depth == path.size())
-        return number;
+        return next();
     const Value table = payload.isTable() ? payload : Value::table();
     std::vector<Value> keys{path[depth]};
     if (path[depth].isNil()) {
@@ -355,8 +374,20 @@ Value withNumberAt(const Value& payload, const Path& path, std::size_t depth, do
             keys.push_back(1);
     }
     for (const Value& key : keys)
-        table.set(key, withNumberAt(table[key], path, depth + 1, number));
+        table.set(key, withNumbersAt(table[key], path, depth + 1, next));
     return table;
+}
+
+/// `payload`, changed in place, with `number` at every place of the path.
+Value withNumberAt(const Value& payload, const Path& path, std::size_t depth, double number) {
+    auto same = [number] { return number; };
+    return withNumbersAt(payload, path, depth, same);
+}
+
+/// The same with each extreme in turn, from the `first`.
+Value withExtremesAt(const Value& payload, const Path& path, std::size_t first) {
+    auto next = [&first] { return kExtremes[first++ % kExtremes.size()]; };
+    return withNumbersAt(payload, path, 0, next);
 }
 
 class ExtremeRecords : public test::ClientTest, public testing::WithParamInterface<RecordShare> {
@@ -372,6 +403,9 @@ protected:
         play(R"(include uncover_home
                 wait 0.3)");
         mJourney.allowError("");
+        keepReceived();
+        if (GetParam().kind->warmUp)
+            GetParam().kind->warmUp(mGame);
         keepReceived();
         drawScreens();
         keepReceived();
@@ -462,7 +496,10 @@ TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
     const auto [kind, share] = GetParam();
     for (auto round = static_cast<std::size_t>(share); round < rounds;
          round += static_cast<std::size_t>(kind->shares)) {
-        for (const double extreme : kExtremes) {
+        for (std::size_t first = 0; first < kExtremes.size(); ++first) {
+            const double extreme = kExtremes[first];
+            if (kind->spread && first > 0)
+                break;
             std::vector<driver::Message> delivered;
             std::string fields;
             for (const Walked& message : messages) {
@@ -470,10 +507,13 @@ TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
                     continue;
                 const auto& [text, path] = message.paths[round];
                 delivered.push_back(
-                    {message.name, withNumberAt(message.base.clone(), path, 0, extreme)});
+                    {message.name, kind->spread
+                                       ? withExtremesAt(message.base.clone(), path, round)
+                                       : withNumberAt(message.base.clone(), path, 0, extreme)});
                 fields += " " + message.name + "." + text;
             }
-            SCOPED_TRACE(fields + " = " + Value(extreme).toString());
+            SCOPED_TRACE(fields + " = " +
+                         (kind->spread ? std::string("each extreme") : Value(extreme).toString()));
             deliver(delivered);
         }
     }
