@@ -105,6 +105,9 @@ inline constexpr std::array kItemScreens{
                      playSteps(game, R"(if reachable hero_list/list_view[0]/develop
                                           tap hero_list/list_view[0]/develop
                                           tap develop/wash
+                                        end
+                                        if reachable btn3
+                                          tap btn3
                                         end)");
                  }},
     RecordScreen{"spirit_list", {}, openUniversalChipsAndABreakThrough},

@@ -297,6 +297,11 @@ const std::vector<std::string> kStoreRecords{
     "reinforcementsInfor",
 };
 
+/// The fields that tell which record, which row of a table or which outcome a message is about.
+const std::set<std::string> kIdentities{"id",     "typeId", "idx",     "slotIndex", "bagType",
+                                        "type",   "result", "plrId",   "playerId",  "mailType",
+                                        "doType", "shopId", "ownerId", "exploreId", "listenId"};
+
 /// A place in a message: the keys down to a number, nil standing for every number key.
 using Path = std::vector<Value>;
 
@@ -517,18 +522,33 @@ TEST_P(ExtremeRecords, NoFigureOfTheRecordOverflowsTheScreensThatShowIt) {
             deliver(delivered);
         }
     }
-    for (const double extreme : kExtremes) {
-        if (share > 0)
-            break;
-        SCOPED_TRACE("every field = " + Value(extreme).toString());
-        std::vector<driver::Message> delivered;
-        for (const Walked& message : messages) {
-            Value payload = message.base.clone();
-            for (const auto& [text, path] : message.paths)
-                payload = withNumberAt(payload, path, 0, extreme);
-            delivered.push_back({message.name, payload});
+    // All at once; then all but the fields that tell which record or row it is, so that the
+    // record is still one that the screens show, with each of its figures at the extreme. These
+    // passes too are shared out; a record that spreads the extremes needs one of each.
+    std::size_t pass = 0;
+    for (const bool identified : {false, true}) {
+        for (std::size_t first = 0; first < kExtremes.size(); ++first) {
+            if (kind->spread && first > 0)
+                break;
+            if (pass++ % static_cast<std::size_t>(kind->shares) != static_cast<std::size_t>(share))
+                continue;
+            const double extreme = kExtremes[first];
+            SCOPED_TRACE((identified ? "every figure = " : "every field = ") +
+                         (kind->spread ? std::string("each extreme") : Value(extreme).toString()));
+            std::vector<driver::Message> delivered;
+            for (const Walked& message : messages) {
+                Value payload = message.base.clone();
+                std::size_t place = 0;
+                for (const auto& [text, path] : message.paths) {
+                    if (identified && kIdentities.contains(path.back().asString()))
+                        continue;
+                    payload = kind->spread ? withExtremesAt(payload, path, place++)
+                                           : withNumberAt(payload, path, 0, extreme);
+                }
+                delivered.push_back({message.name, payload});
+            }
+            deliver(delivered);
         }
-        deliver(delivered);
     }
 }
 
