@@ -43,13 +43,16 @@ constexpr std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-constexpr std::int64_t kDay = 24 * 3600;
-/// Noon of the last day, and of the second day, of the years that LocalTime holds: in any time
-/// zone still of those years.
-constexpr std::int64_t kLatest =
-    daysFromCivil(std::numeric_limits<int>::max(), 12, 31) * kDay + kDay / 2;
-constexpr std::int64_t kEarliest =
-    daysFromCivil(std::numeric_limits<int>::min() + kBaseYear, 1, 2) * kDay + kDay / 2;
+/// The date's fields, at the time of day given.
+constexpr LocalTime civil(int year, int month, int day, int hour, int min, int sec) {
+    constexpr int kThursday = 4; // 1970-01-01, counting from Sunday as 0
+    const std::int64_t weekday = (daysFromCivil(year, month, day) % 7 + 7 + kThursday) % 7;
+    return {year, month, day, hour, min, sec, static_cast<int>(weekday) + 1};
+}
+
+/// The last and the first second of the years that the fields hold, whatever the time zone.
+constexpr LocalTime kLatest = civil(std::numeric_limits<int>::max(), 12, 31, 23, 59, 59);
+constexpr LocalTime kEarliest = civil(std::numeric_limits<int>::min() + kBaseYear, 1, 1, 0, 0, 0);
 
 } // namespace
 
@@ -77,7 +80,7 @@ LocalTime localTime(std::int64_t unixTime) {
     if (const std::optional<LocalTime> local = calendarTime(time))
         return *local;
     // Beyond the years that the fields hold, the nearest day that they do.
-    return calendarTime(time > 0 ? kLatest : kEarliest).value_or(LocalTime{});
+    return time > 0 ? kLatest : kEarliest;
 }
 
 std::int64_t toUnixTime(const LocalTime& time) {
