@@ -3,6 +3,7 @@
 // and drawn. Nothing that the client computes from a figure may overflow: the sanitiser of the dev
 // build ends the run at the first that does.
 #include "base/data_mgr.h"
+#include "consts/eopr.h"
 #include "core/value.h"
 #include "interface/all_message_box.h"
 #include "interface/layout_mgr.h"
@@ -192,6 +193,50 @@ void startABattle(driver::HeadlessClient& game) {
         game.step(0.1);
 }
 
+/// A reply that stops at once unless it answers a request of the screen, with identities that
+/// the client holds: the player makes the request, and the reply answers it.
+struct Asked {
+    const char* request;
+    /// What the player does on the reply's screen, where the request goes out.
+    const char* steps;
+    /// What the player does once, first, for the request to be one that the server grants.
+    const char* before = "";
+};
+
+/// The screen that the reply has led to, drawn.
+constexpr std::array kAnsweredScreen{test::RecordScreen{"", {}}};
+
+const Asked kTraining{"CardDevelop",
+                      R"(tap main/bag
+                         if reachable hero_list/list_view[0]/develop
+                           tap hero_list/list_view[0]/develop
+                         end
+                         if reachable develop/develop_panel.develop
+                           tap develop/develop_panel.develop
+                         end
+                         wait 1.2)",
+                      "set item 120150040 hidePoint=50"};
+
+const Asked kForge{"EquipForge",
+                   R"(open equip_list
+                      if reachable equip_list/list_view[0]/strengh
+                        tap equip_list/list_view[0]/strengh
+                      end
+                      if reachable equip_strengh/strengh
+                        tap equip_strengh/strengh
+                      end
+                      wait 1)"};
+
+const Asked kPurchase{"CS_ShopBuy",
+                      R"(open shop_gift
+                         if reachable shop_gift/panel[0]/purchase
+                           tap shop_gift/panel[0]/purchase
+                         end
+                         if reachable btn1
+                           tap btn1
+                         end
+                         wait 0.3)"};
+
 /// The messages of one record, and the screens that draw it.
 struct RecordKind {
     const char* name;
@@ -204,6 +249,8 @@ struct RecordKind {
     /// Whether one field takes all extremes at once, one at each of its places in turn, where one
     /// at a time would take too long: a battle, say.
     bool spread = false;
+    /// The request that the record's one message answers, if it must answer one.
+    const Asked* asked = nullptr;
 };
 
 /// A share of the walk of a record.
@@ -256,6 +303,10 @@ const std::vector<RecordKind>& recordKinds() {
          {"SC_ShopBuyRet", "SC_SummonCardRet", "SC_SummonLockRet", "SC_SummonUnLockRet",
           "SC_ReceiveVipGiftRet", "SC_PurchaseRmbRet"},
          test::kStoreScreens},
+        // Their identities as the server gives them, and the screen's action pending.
+        {"Training", {"CardDevelopRet"}, kAnsweredScreen, 1, nullptr, false, &kTraining},
+        {"Forge", {"EquipForgeRet"}, kAnsweredScreen, 1, nullptr, false, &kForge},
+        {"Purchase", {"SC_ShopBuyRet"}, kAnsweredScreen, 1, nullptr, false, &kPurchase},
         {"Titles",
          {"SC_TitleUpdate", "SC_TitleChange", "SC_GotVip", "SC_SetIconRet", "OpResult"},
          test::kTitleScreens},
@@ -416,6 +467,20 @@ protected:
         keepReceived();
         for (const std::string& name : kStoreRecords)
             mStore.emplace(name, data_mgr::get(name).clone());
+        if (const Asked* asked = GetParam().kind->asked) {
+            // The server's own answer to the screen's request is where its figures start from;
+            // the records go back to what they were before it, as the walk's requests never
+            // reach the server.
+            test::playSteps(mGame, asked->before);
+            test::playSteps(mGame, asked->steps);
+            keepReceived();
+            const std::string& reply = GetParam().kind->messages.front();
+            ASSERT_TRUE(mSent.contains(reply)) << asked->request << " was not answered";
+            layout_mgr::switchState("home");
+            mGame.step();
+            all_message_box::dropWaiting();
+            restore();
+        }
     }
 
     void keepReceived() {
@@ -444,8 +509,22 @@ protected:
     void deliver(const std::vector<driver::Message>& messages) {
         const std::span screens = GetParam().kind->screens;
         test::drawRecordScreen(mGame, screens.front());
-        for (const driver::Message& message : messages)
-            mGame.link().push(message);
+        const Asked* asked = GetParam().kind->asked;
+        for (const driver::Message& message : messages) {
+            if (!asked) {
+                mGame.link().push(message);
+                continue;
+            }
+            mGame.link().withheld.clear();
+            mGame.link().intercept(
+                {.request = asked->request,
+                 .reachesServer = false,
+                 .answers = {message, {"OpResult", Value::table({{"result", eopr::MsgProcess}})}}});
+            test::playSteps(mGame, asked->steps);
+            mGame.link().cancelInterceptions();
+            EXPECT_EQ(std::ranges::count(mGame.link().withheld, asked->request), 1)
+                << asked->request << " did not go out";
+        }
         mGame.step();
         drawScreens();
         restore();
