@@ -237,6 +237,29 @@ const Asked kPurchase{"CS_ShopBuy",
                          end
                          wait 0.3)"};
 
+const Asked kSkillUpgrade{"SkillLvUp",
+                          R"(tap main/bag
+                             if reachable pack/skill
+                               tap pack/skill
+                             end
+                             wait 0.5
+                             if reachable skill_list/list_view[0]/up_grade
+                               tap skill_list/list_view[0]/up_grade
+                             end
+                             if reachable skill_up_grade/add
+                               tap skill_up_grade/add
+                             end
+                             if reachable skill_add/list_view[0]/choose
+                               tap skill_add/list_view[0]/choose
+                             end
+                             if reachable skill_add/enter_panel
+                               tap skill_add/enter_panel
+                             end
+                             if reachable skill_up_grade/up_grade
+                               tap skill_up_grade/up_grade
+                             end
+                             wait 0.5)"};
+
 /// The messages of one record, and the screens that draw it.
 struct RecordKind {
     const char* name;
@@ -307,6 +330,7 @@ const std::vector<RecordKind>& recordKinds() {
         {"Training", {"CardDevelopRet"}, kAnsweredScreen, 1, nullptr, false, &kTraining},
         {"Forge", {"EquipForgeRet"}, kAnsweredScreen, 1, nullptr, false, &kForge},
         {"Purchase", {"SC_ShopBuyRet"}, kAnsweredScreen, 1, nullptr, false, &kPurchase},
+        {"SkillUpgrade", {"SkillLvUpRet"}, kAnsweredScreen, 1, nullptr, false, &kSkillUpgrade},
         {"Titles",
          {"SC_TitleUpdate", "SC_TitleChange", "SC_GotVip", "SC_SetIconRet", "OpResult"},
          test::kTitleScreens},
