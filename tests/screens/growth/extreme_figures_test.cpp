@@ -198,67 +198,46 @@ void startABattle(driver::HeadlessClient& game) {
 struct Asked {
     const char* request;
     /// What the player does on the reply's screen, where the request goes out.
-    const char* steps;
+    std::string steps;
     /// What the player does once, first, for the request to be one that the server grants.
     const char* before = "";
 };
 
+/// Steps that tap each target that can be reached, in turn; a step of its own (the first, which
+/// gets to the screen, or a wait) is played as it is. Then a wait for the answer and what it plays.
+std::string tapsUpTo(std::initializer_list<std::string_view> targets, double wait) {
+    std::string steps;
+    for (const std::string_view target : targets) {
+        const std::string text(target);
+        steps += steps.empty() || text.starts_with("wait ")
+                     ? text + "\n"
+                     : "if reachable " + text + "\n tap " + text + "\n end\n";
+    }
+    return steps + "wait " + std::to_string(wait);
+}
+
 /// The screen that the reply has led to, drawn.
 constexpr std::array kAnsweredScreen{test::RecordScreen{"", {}}};
 
-const Asked kTraining{"CardDevelop",
-                      R"(tap main/bag
-                         if reachable hero_list/list_view[0]/develop
-                           tap hero_list/list_view[0]/develop
-                         end
-                         if reachable develop/develop_panel.develop
-                           tap develop/develop_panel.develop
-                         end
-                         wait 1.2)",
-                      "set item 120150040 hidePoint=50"};
+const Asked kTraining{
+    "CardDevelop",
+    tapsUpTo({"tap main/bag", "hero_list/list_view[0]/develop", "develop/develop_panel.develop"},
+             1.2),
+    "set item 120150040 hidePoint=50"};
 
-const Asked kForge{"EquipForge",
-                   R"(open equip_list
-                      if reachable equip_list/list_view[0]/strengh
-                        tap equip_list/list_view[0]/strengh
-                      end
-                      if reachable equip_strengh/strengh
-                        tap equip_strengh/strengh
-                      end
-                      wait 1)"};
+const Asked kForge{
+    "EquipForge",
+    tapsUpTo({"open equip_list", "equip_list/list_view[0]/strengh", "equip_strengh/strengh"}, 1)};
 
 const Asked kPurchase{"CS_ShopBuy",
-                      R"(open shop_gift
-                         if reachable shop_gift/panel[0]/purchase
-                           tap shop_gift/panel[0]/purchase
-                         end
-                         if reachable btn1
-                           tap btn1
-                         end
-                         wait 0.3)"};
+                      tapsUpTo({"open shop_gift", "shop_gift/panel[0]/purchase", "btn1"}, 0.3)};
 
-const Asked kSkillUpgrade{"SkillLvUp",
-                          R"(tap main/bag
-                             if reachable pack/skill
-                               tap pack/skill
-                             end
-                             wait 0.5
-                             if reachable skill_list/list_view[0]/up_grade
-                               tap skill_list/list_view[0]/up_grade
-                             end
-                             if reachable skill_up_grade/add
-                               tap skill_up_grade/add
-                             end
-                             if reachable skill_add/list_view[0]/choose
-                               tap skill_add/list_view[0]/choose
-                             end
-                             if reachable skill_add/enter_panel
-                               tap skill_add/enter_panel
-                             end
-                             if reachable skill_up_grade/up_grade
-                               tap skill_up_grade/up_grade
-                             end
-                             wait 0.5)"};
+const Asked kSkillUpgrade{
+    "SkillLvUp",
+    tapsUpTo({"tap main/bag", "pack/skill", "wait 0.5", "skill_list/list_view[0]/up_grade",
+              "skill_up_grade/add", "skill_add/list_view[0]/choose", "skill_add/enter_panel",
+              "skill_up_grade/up_grade"},
+             0.5)};
 
 /// The messages of one record, and the screens that draw it.
 struct RecordKind {
