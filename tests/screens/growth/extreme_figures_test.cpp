@@ -39,6 +39,8 @@ const std::vector<double> kExtremes{
     -kTwoTo53,
     kTwoTo53,
     -1,
+    // A time in the year 2^31, past the last that a calendar's year of an int holds.
+    67768000000000000.0,
     std::numeric_limits<double>::quiet_NaN(),
     std::numeric_limits<double>::infinity(),
     -std::numeric_limits<double>::infinity(),
