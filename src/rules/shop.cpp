@@ -17,7 +17,8 @@ void countPurchase(const ShopLimitView& record, int num) {
         record.setTm(platform::clock::now());
         record.setTimes(0);
     }
-    record.setTimes(addSat(record.times(), num));
+    // A purchase never takes from the count: a negative one from the server reopens nothing.
+    record.setTimes(addSat(record.times(), std::max(num, 0)));
 }
 
 Offer::Offer(const settings::ShopGiftRow& row, const PlayerView& buyer) : mRow(row), mBuyer(buyer) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace qz::test {
 namespace {
@@ -49,19 +50,24 @@ TEST_F(StoreReplies, APurchaseCountsTowardTheDayItsReplyIsRead) {
     EXPECT_TRUE(shop::isToday(limit.tm()));
 }
 
-// A count at the top of its range stays there, so the day's limit still holds.
+// A count at the top of its range stays there, and a purchase of a negative count takes nothing
+// from it, so the day's limit still holds.
 TEST_F(StoreReplies, APurchaseOnTopOfTheLargestCountKeepsTheLimit) {
     play("include veteran");
     const settings::ShopGiftRow& entry = limitedEntry();
     const ShopLimitView limit = player().shopLimits().at(entry.id);
-    limit.setTm(platform::clock::now());
-    limit.setTimes(std::numeric_limits<int>::max());
-
-    network_mgr::recvMsg(
-        "SC_ShopBuyRet",
-        Value::table({{"shopId", entry.id}, {"num", 1}, {"tm", platform::clock::now()}}));
-    EXPECT_EQ(limit.times(), std::numeric_limits<int>::max());
-    EXPECT_TRUE(shop::Offer(entry).isSoldOut());
+    for (const auto& [times, num] :
+         {std::pair{std::numeric_limits<int>::max(), 1}, std::pair{entry.limit, -1},
+          std::pair{entry.limit, std::numeric_limits<int>::min()}}) {
+        SCOPED_TRACE(num);
+        limit.setTm(platform::clock::now());
+        limit.setTimes(times);
+        network_mgr::recvMsg(
+            "SC_ShopBuyRet",
+            Value::table({{"shopId", entry.id}, {"num", num}, {"tm", platform::clock::now()}}));
+        EXPECT_EQ(limit.times(), times);
+        EXPECT_TRUE(shop::Offer(entry).isSoldOut());
+    }
 }
 
 TEST_F(StoreReplies, TheTavernKeepsBothNumbersOfADraw) {
