@@ -238,32 +238,35 @@ TEST_F(Link, AfterThePoorNetworkBoxALostAcknowledgementShiftsNoRefusal) {
     EXPECT_FALSE(mLock.engaged());
 }
 
-TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal) {
+TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyIsFreedAndBringsNoBox) {
     connect();
     pass(0);
-    // The doubled acknowledgement of the request before it is taken for its own. Then it is
-    // refused, a second request having gone out meanwhile, or it is never answered.
-    for (const bool refused : {true, false}) {
+    // The doubled acknowledgement of the request before it is taken for its own, which ends it.
+    // Then its own answer comes, a second request having gone out meanwhile, or never.
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered late" : "never answered");
         mShown.clear();
         send("CS_SignDay");
         acknowledged();
+        int failures = 0;
         RequestLock early;
-        early.engage();
+        early.engage([&] { ++failures; });
         send("CS_ShopBuy", purchase(1));
         acknowledged();
+        EXPECT_FALSE(early.engaged()) << "no more of its answer is awaited";
         pass(1.21);
-        EXPECT_TRUE(mSpinner) << refused;
-        if (refused) {
+        EXPECT_FALSE(mSpinner);
+        if (answered) {
             mLock.engage();
             send("CS_ShopBuy", purchase(2));
-            RequestLock::refused();
+            EXPECT_FALSE(RequestLock::refused("SC_ShopBuyRet"));
             acknowledged();
-            EXPECT_FALSE(mLock.engaged()) << "before the box, the early one's refusal is its";
-            pass(1);
+            EXPECT_FALSE(mLock.engaged()) << "the first one's answer looks like the second one's";
+            RequestLock::refused("SC_ShopBuyRet");
+            acknowledged();
         }
-        pass(8.81);
-        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << refused;
-        EXPECT_TRUE(early.engaged()) << "its answer may still come";
+        pass(10);
+        EXPECT_THAT(mShown, IsEmpty()) << "nothing is out";
 
         for (int round = 0; round < 2; ++round) {
             RequestLock later;
@@ -271,13 +274,11 @@ TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal
             send("CS_ShopBuy", purchase(3));
             RequestLock::refused();
             acknowledged();
-            EXPECT_FALSE(later.engaged()) << refused << round;
-            EXPECT_TRUE(early.engaged()) << refused << round;
+            EXPECT_FALSE(later.engaged()) << round;
         }
-        RequestLock::refused("SC_ShopBuyRet");
-        EXPECT_FALSE(early.engaged()) << "a named reply that comes late still finds it";
+        EXPECT_EQ(failures, 1);
         pass(20);
-        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing more is out";
+        EXPECT_THAT(mShown, IsEmpty()) << "nothing more is out";
         EXPECT_FALSE(mSpinner);
     }
 }
@@ -321,7 +322,7 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestWhenAnAnswerIsSlow) {
     }
 }
 
-TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterADoubledAcknowledgement) {
+TEST_F(Link, ADoubledAcknowledgementEndsTheNextRequestWhoseLateRefusalFreesNoOther) {
     connect();
     pass(0);
     send("CS_SignDay");
@@ -329,14 +330,20 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterADoubledAcknowledgement) {
     send("CS_GiveSummonTimes", Value::table({{"id", 7}}));
     receive("OpResult", eopr::MsgProcess);
     receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(mLock.engaged()) << "the second acknowledgement is taken for its own";
     pass(1.21);
-    EXPECT_TRUE(mSpinner) << "the second acknowledgement may have been another's";
-    receive("SC_GiveSummonTimesRet", eopr::code("LimitReached"));
-    EXPECT_FALSE(mLock.engaged());
-    receive("OpResult", eopr::MsgProcess);
     EXPECT_FALSE(mSpinner);
+    RequestLock other;
+    other.engage();
+    send("CS_SignDay");
+    receive("SC_GiveSummonTimesRet", eopr::code("LimitReached"));
+    EXPECT_TRUE(other.engaged()) << "it does not answer that request";
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(other.engaged()) << "an acknowledgement that goes by position";
+    receive("OpResult", eopr::MsgProcess);
     pass(20);
-    EXPECT_THAT(mShown, IsEmpty()) << "its answer came whole";
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
 }
 
 TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
