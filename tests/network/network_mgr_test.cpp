@@ -412,6 +412,179 @@ TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
     EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
 }
 
+TEST_F(Link, AnAnswerSlowerThanTheBoxLeavesTheRequestsAfterItFree) {
+    connect();
+    pass(0);
+    // A private chat line is answered by its acknowledgement alone, 17 s after it went out. After
+    // the box the player forges, and the forge is refused in a bare result.
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatPrivate", Value::table({{"msg", "hi"}, {"name", "bob"}}));
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+    pass(2);
+    int refusals = 0;
+    mLock.engage([&] { ++refusals; });
+    send("EquipForge", Value::table({{"idx", 1}}));
+    pass(5);
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(mLock.engaged()) << "taken for the forge's, it ends the forge's wait";
+    receive("OpResult", eopr::code("NotEnoughMoney"));
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_EQ(refusals, 1);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "no second box";
+
+    // The forge button works, and the next forge's answer brings nothing.
+    mLock.engage();
+    send("EquipForge", Value::table({{"idx", 1}}));
+    receive("EquipForgeRet", eopr::Ok);
+    mLock.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+}
+
+TEST_F(Link, ALostAnswerMakesNoLaterRequestOfItsNameWait) {
+    struct Case {
+        const char* request;
+        Value payload;
+        std::vector<const char*> replies;
+    };
+    const Value credentials =
+        Value::table({{"auth", "device"}, {"password", "pw"}, {"userName", "ann"}});
+    for (const auto& [request, payload, replies] :
+         {Case{"EquipForge", Value::table({{"idx", 1}}), {"EquipForgeRet"}},
+          Case{"Login", credentials, {"LoginRet", "LoginPlayerRet"}}}) {
+        SCOPED_TRACE(request);
+        connect();
+        pass(0);
+        mShown.clear();
+        RequestLock lost;
+        lost.engage();
+        send(request, payload);
+        pass(10.01);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+        for (int round = 0; round < 3; ++round) {
+            mLock.engage();
+            send(request, payload);
+            pass(0.5);
+            for (const char* reply : replies)
+                receive(reply, eopr::Ok);
+            mLock.release();
+            receive("OpResult", eopr::MsgProcess);
+            pass(1);
+            EXPECT_FALSE(mSpinner) << round;
+        }
+        pass(20);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "every later answer came whole";
+        EXPECT_TRUE(lost.engaged()) << "its screen may stay locked until it is left";
+        dropLink();
+    }
+}
+
+TEST_F(Link, AfterALostAcknowledgementARefusalInANamedReplyIsItsOwnRequests) {
+    connect();
+    pass(0);
+    // A gift to a friend is answered, and its acknowledgement is lost; a gift to a second friend is
+    // refused in its reply.
+    RequestLock first;
+    first.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 7}}));
+    receive("SC_GiveSummonTimesRet", eopr::Ok);
+    first.release();
+    mLock.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 8}}));
+    receive("SC_GiveSummonTimesRet", eopr::code("FriendGiftsFull"));
+    EXPECT_FALSE(mLock.engaged()) << "its own refusal";
+    receive("OpResult", eopr::MsgProcess);
+    mLock.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 9}}));
+    receive("SC_GiveSummonTimesRet", eopr::Ok);
+    mLock.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the first acknowledgement never came";
+    pass(20);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "once";
+}
+
+TEST_F(Link, ASignInAnsweredAndThenRefusedInABareResultIsFreedByItsAcknowledgement) {
+    connect();
+    pass(0);
+    for (const bool acknowledged : {true, false}) {
+        SCOPED_TRACE(acknowledged ? "acknowledged" : "its acknowledgement lost");
+        mShown.clear();
+        int failures = 0;
+        mLock.engage([&] { ++failures; });
+        send("Login", Value::table({{"auth", "device"}, {"password", "pw"}, {"userName", "ann"}}));
+        receive("LoginRet", eopr::Ok);
+        receive("OpResult", eopr::code("BadRequest"));
+        if (acknowledged) {
+            EXPECT_TRUE(mLock.engaged()) << "it is no refusal of a request that has no reply yet";
+            receive("OpResult", eopr::MsgProcess);
+            EXPECT_FALSE(mLock.engaged()) << "no more of its answer will come";
+            pass(20);
+            EXPECT_THAT(mShown, IsEmpty());
+        } else {
+            pass(10.01);
+            EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "whose OK frees the login";
+            dropLink();
+            connect();
+        }
+        EXPECT_EQ(failures, 1);
+    }
+}
+
+TEST_F(Link, AnswersThatCameWholeOutOfOrderBringNoSpinnerAndNoBox) {
+    connect();
+    pass(0);
+    // A world chat line is answered late, after a make that went out behind it; a second make
+    // follows.
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    mLock.engage();
+    send("CS_MakeEquip", Value::table({{"idx", 3}, {"type", 1}}));
+    receive("SC_MakeEquipRet", eopr::code("NotEnoughMaterial"));
+    EXPECT_FALSE(mLock.engaged());
+    EXPECT_TRUE(chat.engaged());
+    receive("OpResult", eopr::MsgProcess);
+    pass(2);
+    receive("SC_ChatRet", eopr::Ok);
+    chat.release();
+    receive("OpResult", eopr::MsgProcess);
+    mLock.engage();
+    send("CS_MakeEquip", Value::table({{"idx", 3}, {"type", 1}}));
+    receive("SC_MakeEquipRet", eopr::Ok);
+    mLock.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty());
+
+    // Another player's chat line comes between a forge's reply and its acknowledgement, while the
+    // player's own line is out behind the forge; that line is then refused.
+    mLock.engage();
+    send("EquipForge", Value::table({{"idx", 1}}));
+    int refusals = 0;
+    chat.engage([&] { ++refusals; });
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    receive("EquipForgeRet", eopr::Ok);
+    mLock.release();
+    receive("SC_ChatRet", eopr::Ok);
+    receive("OpResult", eopr::MsgProcess);
+    receive("SC_ChatRet", eopr::code("BadRequest"));
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(chat.engaged());
+    EXPECT_LE(refusals, 1);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty());
+}
+
 TEST_F(Link, OnceASignInIsAnsweredNothingOfTheGameBeforeItIsStillOut) {
     // Requests of the game that ended never had their answers; the sign-in after them has.
     RequestLock::requestSent("CS_MakeEquip");
