@@ -100,7 +100,8 @@ Sent* belongsTo(Part part, std::string_view reply) {
     switch (part) {
     case Part::Reply:
         return oldest([reply](const Sent& request) {
-            return !request.had(reply) && messagedef::answers(reply, request.name);
+            return !request.had(reply) && !request.had("OpResult") &&
+                   messagedef::answers(reply, request.name);
         });
     case Part::Result:
         return oldest([](const Sent& request) { return !request.hadReply(); });
@@ -137,9 +138,13 @@ bool arrived(Part part, std::string_view reply, bool failing) {
         return false;
     const bool ofEndedGame = request->ofEndedGame;
     if (part == Part::Acknowledgement) {
-        // No more of its answer will come.
+        // No more of its answer will come. The server answers in order, so an older request that
+        // has had its reply has had its acknowledgement too, and lost it.
         state->answering.reset();
-        end([serial = request->serial](const Sent& sent) { return sent.serial == serial; });
+        end([serial = request->serial](const Sent& sent) {
+            return sent.serial == serial ||
+                   (sent.serial < serial && sent.hadReply() && !sent.overdue);
+        });
         return ofEndedGame;
     }
     request->replies.emplace_back(reply);

@@ -29,11 +29,13 @@ namespace qz {
 /// or come twice, so each message is given to one request by this rule:
 ///  - a named reply goes to the oldest request out that it answers, as the templates pair them
 ///    (`SC_MakeEquipRet` answers `CS_MakeEquip`, never `EquipForge`), and that has had no reply of
-///    that name;
+///    that name nor a bare failing `OpResult`;
 ///  - a bare `OpResult` with a failing result goes to the oldest request out that has had no reply;
 ///  - an acknowledgement goes to the request that had the last reply or failing result, if no
 ///    acknowledgement has come since, and otherwise to the oldest request out. It ends that
-///    request: the request is no longer out;
+///    request, and every older request out that has had a reply and that the box has not been
+///    shown for, since the server answers in order and their acknowledgements were lost: those
+///    requests are no longer out;
 ///  - in each of these, the requests that the poor-network box has not been shown for come before
 ///    those that it has been shown for.
 /// A message that no request takes, such as a push, belongs to none; one that fails fails nothing.

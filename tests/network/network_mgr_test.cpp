@@ -361,7 +361,9 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
     EXPECT_FALSE(mLock.engaged()) << "the chat had its own refusal";
     receive("OpResult", eopr::MsgProcess);
     pass(10.01);
-    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the chat's acknowledgement never came";
+    EXPECT_THAT(mShown, IsEmpty())
+        << "the chat had its refusal before, so its acknowledgement came";
+    EXPECT_FALSE(mSpinner);
 }
 
 TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
@@ -500,15 +502,16 @@ TEST_F(Link, AfterALostAcknowledgementARefusalInANamedReplyIsItsOwnRequests) {
     receive("SC_GiveSummonTimesRet", eopr::code("FriendGiftsFull"));
     EXPECT_FALSE(mLock.engaged()) << "its own refusal";
     receive("OpResult", eopr::MsgProcess);
+    pass(1.3);
+    EXPECT_FALSE(mSpinner) << "the first gift had its reply before the second's acknowledgement";
     mLock.engage();
     send("CS_GiveSummonTimes", Value::table({{"id", 9}}));
     receive("SC_GiveSummonTimesRet", eopr::Ok);
     mLock.release();
     receive("OpResult", eopr::MsgProcess);
-    pass(10.01);
-    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the first acknowledgement never came";
     pass(20);
-    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "once";
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "every gift has had its answer";
 }
 
 TEST_F(Link, ASignInAnsweredAndThenRefusedInABareResultIsFreedByItsAcknowledgement) {

@@ -21,7 +21,9 @@ namespace {
 // the poor-network box shown before its answer or after it. After each message the test checks
 // what the player must get:
 //  1. when every request has had its acknowledgement, or is one that the box has been shown for
-//     and that has had no part of its answer, no spinner and no box show;
+//     and that has had no part of its answer, no spinner and no box show; a request that had its
+//     reply before the box and before a later request's acknowledgement counts as acknowledged,
+//     since the server answers in order;
 //  2. a request that has had its refusal or its acknowledgement no longer locks its screen (a
 //     successful reply is its screen's to release), but for one that the box was shown for
 //     before any part of its answer: its screen may stay locked until it is left;
@@ -134,8 +136,9 @@ enum class Alike {
     /// A copy of an acknowledgement comes while another request waits for its own: it ends that
     /// one, as though its answer had been that acknowledgement alone.
     DoubledAcknowledgement,
-    /// An acknowledgement lost after a reply or a refusal: the next acknowledgement that no reply
-    /// comes before ends that request, as though the answer after it had been lost whole.
+    /// An acknowledgement lost after a reply or a refusal, and the next acknowledgement with no
+    /// reply right before it: it ends that request, as though the answer after it had been lost
+    /// whole, and its own request keeps its lock and gets the box.
     LostAcknowledgement,
     /// A part of an answer comes before a part of the answer to an earlier request: the parts
     /// that do not name their request go to the earlier one.
@@ -166,9 +169,8 @@ std::vector<Alike> alikeIn(const std::vector<std::string>& names, const std::vec
     std::array<bool, 8> alike{};
     std::array<int, 3> acks{};
     std::array<bool, 3> sent{}, replied{}, boxed{}, answered{};
-    for (std::size_t i = 0; i < count; ++i)
-        if (kinds[i].ack == Ack::Lost && kinds[i].reply != Reply::None)
-            alike[static_cast<int>(Alike::LostAcknowledgement)] = true;
+    // The request that had the last reply, until an acknowledgement comes.
+    std::optional<std::size_t> lastReplied;
     for (const Event& event : order) {
         const auto i = static_cast<std::size_t>(event.request);
         switch (event.step) {
@@ -195,12 +197,19 @@ std::vector<Alike> alikeIn(const std::vector<std::string>& names, const std::vec
                 if (kinds[j].reply == Reply::None && kinds[j].ack == Ack::Lost &&
                     (!boxed[j] || boxed[i]))
                     alike[static_cast<int>(Alike::LostWhole)] = true;
+            if (event.step == Step::Ack && lastReplied && *lastReplied != i &&
+                kinds[*lastReplied].ack == Ack::Lost)
+                alike[static_cast<int>(Alike::LostAcknowledgement)] = true;
             if (event.step == Step::Ack && ++acks[i] == 2)
                 for (std::size_t j = 0; j < count; ++j)
                     if (j != i && sent[j] && acks[j] == 0)
                         alike[static_cast<int>(Alike::DoubledAcknowledgement)] = true;
             if (event.step == Step::Reply)
                 replied[i] = true;
+            if (event.step == Step::Reply)
+                lastReplied = i;
+            else
+                lastReplied.reset();
             answered[i] = true;
             break;
         }
@@ -276,7 +285,7 @@ protected:
         std::array<RequestLock, 3> locks;
         std::array<int, 3> failures{};
         std::array<double, 3> sentAt{};
-        std::array<bool, 3> sent{}, refused{}, boxed{}, late{};
+        std::array<bool, 3> sent{}, refused{}, boxed{}, late{}, replied{};
         std::array<int, 3> parts{}, acks{};
         std::vector<std::string> broken;
 
@@ -313,6 +322,7 @@ protected:
                 break;
             case Step::Reply:
                 ++parts[i];
+                replied[i] = true;
                 switch (kinds[i].reply) {
                 case Reply::Ok:
                     RequestLock::replied(replyTo(names[i]));
@@ -352,9 +362,15 @@ protected:
             bool nothingAwaited = true;
             bool allAcknowledged = true;
             for (std::size_t j = 0; j < count; ++j) {
+                // The server answers in order: a request answered before a later one's
+                // acknowledgement has had its own, lost or not.
+                bool acknowledgedBehind = false;
+                for (std::size_t k = j + 1; k < count; ++k)
+                    acknowledgedBehind = acknowledgedBehind || acks[k] > 0;
+                acknowledgedBehind = acknowledgedBehind && replied[j] && !boxed[j];
                 allAcknowledged = allAcknowledged && (!sent[j] || acks[j] > 0);
-                nothingAwaited =
-                    nothingAwaited && (!sent[j] || acks[j] > 0 || (boxed[j] && parts[j] == 0));
+                nothingAwaited = nothingAwaited && (!sent[j] || acks[j] > 0 || acknowledgedBehind ||
+                                                    (boxed[j] && parts[j] == 0));
                 check(!(refused[j] || acks[j] > 0) || late[j] || !locks[j].engaged(),
                       "2: an answered request locks nothing");
                 if (failures[j] > 1)
