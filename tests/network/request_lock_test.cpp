@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,11 +33,13 @@ namespace {
 //  4. a request that has had no part of its answer gets the box.
 // A lost or doubled part can make two orders look alike to the client, which then takes one for
 // the other. In those orders, named below, only what holds in every order is asserted: once every
-// request has had an acknowledgement no spinner and no box show, no message frees two screens, each
+// request has had an acknowledgement no spinner and no box show, no refusal or reply frees two
+// screens (an acknowledgement frees two only there), each
 // failure routine runs at most once, and no screen is left locked without a box. The three
 // requests are all chat lines, whose replies are the hardest to tell apart, and only one of them
 // has its acknowledgement lost or doubled or its box before its answer: two requests show each
-// pair of those, and with more the orders are too many to play here.
+// pair of those, and with more the orders are too many to play here; a sample of them is played
+// at random.
 
 enum class Reply { None, Ok, Refused, Bare };
 enum class Ack { Once, Lost, Twice };
@@ -81,50 +85,80 @@ std::vector<Step> chainOf(const Kind& kind) {
     return chain;
 }
 
-/// Calls `visit` with each order of the chains' steps that keeps each chain's own order, sends
-/// the requests in turn, and shows their boxes in turn (each comes 10 s after its request).
-/// A push, if `withPush`, may come anywhere.
-void forEachOrder(const std::vector<std::vector<Step>>& chains, bool withPush,
-                  const std::function<void(const std::vector<Event>&)>& visit) {
-    const int count = static_cast<int>(chains.size());
-    std::vector<std::size_t> at(chains.size(), 0);
-    std::vector<Event> order;
-    bool pushed = !withPush;
-    const auto boxesLeftBefore = [&](int request) {
-        for (int earlier = 0; earlier < request; ++earlier)
+/// The steps that may come next, when each chain has played its first `at` steps: the requests
+/// are sent in turn, and their boxes shown in turn (each comes 10 s after its request). A push, if
+/// it has not come yet, may come anywhere.
+std::vector<Event> nextSteps(const std::vector<std::vector<Step>>& chains,
+                             const std::vector<std::size_t>& at, bool pushed) {
+    std::vector<Event> next;
+    if (!pushed)
+        next.push_back({Step::Push});
+    const auto boxesLeftBefore = [&](std::size_t request) {
+        for (std::size_t earlier = 0; earlier < request; ++earlier)
             for (std::size_t step = at[earlier]; step < chains[earlier].size(); ++step)
                 if (chains[earlier][step] == Step::Box)
                     return true;
         return false;
     };
+    for (std::size_t request = 0; request < chains.size(); ++request) {
+        if (at[request] == chains[request].size())
+            continue;
+        const Step step = chains[request][at[request]];
+        if (step == Step::Send && request > 0 && at[request - 1] == 0)
+            continue;
+        if (step == Step::Box && boxesLeftBefore(request))
+            continue;
+        next.push_back({step, static_cast<int>(request)});
+    }
+    return next;
+}
+
+/// Calls `visit` with each order of the chains' steps that nextSteps() allows, with a push
+/// somewhere if `withPush`.
+void forEachOrder(const std::vector<std::vector<Step>>& chains, bool withPush,
+                  const std::function<void(const std::vector<Event>&)>& visit) {
+    std::vector<std::size_t> at(chains.size(), 0);
+    std::vector<Event> order;
+    bool pushed = !withPush;
     std::function<void()> go = [&] {
-        bool done = pushed;
-        if (!pushed) {
-            pushed = true;
-            order.push_back({Step::Push});
-            go();
-            order.pop_back();
-            pushed = false;
-        }
-        for (int request = 0; request < count; ++request) {
-            if (at[request] == chains[request].size())
-                continue;
-            done = false;
-            const Step step = chains[request][at[request]];
-            if (step == Step::Send && request > 0 && at[request - 1] == 0)
-                continue;
-            if (step == Step::Box && boxesLeftBefore(request))
-                continue;
-            ++at[request];
-            order.push_back({step, request});
-            go();
-            order.pop_back();
-            --at[request];
-        }
-        if (done)
+        const std::vector<Event> next = nextSteps(chains, at, pushed);
+        if (next.empty())
             visit(order);
+        for (const Event& event : next) {
+            const bool push = event.step == Step::Push;
+            if (push)
+                pushed = true;
+            else
+                ++at[static_cast<std::size_t>(event.request)];
+            order.push_back(event);
+            go();
+            order.pop_back();
+            if (push)
+                pushed = false;
+            else
+                --at[static_cast<std::size_t>(event.request)];
+        }
     };
     go();
+}
+
+/// One order that nextSteps() allows, each step drawn from those that may come next.
+std::vector<Event> randomOrder(const std::vector<std::vector<Step>>& chains, bool withPush,
+                               std::mt19937& random) {
+    std::vector<std::size_t> at(chains.size(), 0);
+    std::vector<Event> order;
+    bool pushed = !withPush;
+    for (std::vector<Event> next = nextSteps(chains, at, pushed); !next.empty();
+         next = nextSteps(chains, at, pushed)) {
+        const Event event =
+            next[std::uniform_int_distribution<std::size_t>(0, next.size() - 1)(random)];
+        if (event.step == Step::Push)
+            pushed = true;
+        else
+            ++at[static_cast<std::size_t>(event.request)];
+        order.push_back(event);
+    }
+    return order;
 }
 
 const char* replyTo(std::string_view request) {
@@ -357,7 +391,11 @@ protected:
             int freed = 0;
             for (std::size_t j = 0; j < count; ++j)
                 freed += engagedBefore[j] && !locks[j].engaged() ? 1 : 0;
-            if (freed > 1)
+            // An acknowledgement ends the older requests that had their replies too, and one of
+            // those may have been a guess.
+            if (freed > 1 && event.step == Step::Ack)
+                check(false, "an acknowledgement frees one screen");
+            else if (freed > 1)
                 return fail(names, kinds, order, "one message freed two screens");
             bool nothingAwaited = true;
             bool allAcknowledged = true;
@@ -473,6 +511,49 @@ TEST_F(RequestLockOrders, ThreeRequestsTheLastOfWhichIsLostDoubledOrLate) {
     ASSERT_TRUE(playAll(kThreeChatLines, false, tally,
                         [](const std::vector<Kind>& kinds) { return onlyFaulty(kinds, 2); }));
     report(tally);
+}
+
+/// Three requests of any kinds, names and push, in an order drawn at random. The same seed plays
+/// the same orders.
+TEST_F(RequestLockOrders, ThreeRequestsOfAnyKindsInASampleOfOrders) {
+    const std::vector<Kind> kinds = allKinds();
+    const std::array<std::string, 2> names{"CS_ChatWorld", "CS_MakeEquip"};
+    std::mt19937 random(39);
+    const auto draw = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    Tally tally;
+    for (int sample = 0; sample < 30'000; ++sample) {
+        std::vector<std::string> chosenNames;
+        std::vector<Kind> chosen;
+        std::vector<std::vector<Step>> chains;
+        for (int request = 0; request < 3; ++request) {
+            chosenNames.push_back(names[draw(names.size())]);
+            chosen.push_back(kinds[draw(kinds.size())]);
+            chains.push_back(chainOf(chosen.back()));
+        }
+        const bool withPush = draw(2) == 1;
+        ++tally.orders;
+        ASSERT_TRUE(play(chosenNames, chosen, randomOrder(chains, withPush, random), tally));
+    }
+    report(tally);
+}
+
+/// Every order of three requests of every kind and name, with a push anywhere if
+/// MOONQUILL_EVERY_ORDER is "push": too many to play in every run (some 27 million for each choice
+/// of names without the push), so only when MOONQUILL_EVERY_ORDER is set, in a release build.
+TEST_F(RequestLockOrders, ThreeRequestsOfAnyKindsInEveryOrder) {
+    if (!std::getenv("MOONQUILL_EVERY_ORDER"))
+        GTEST_SKIP() << "set MOONQUILL_EVERY_ORDER to play them";
+    const bool withPush = std::string_view(std::getenv("MOONQUILL_EVERY_ORDER")) == "push";
+    for (const char* first : {"CS_ChatWorld", "CS_MakeEquip"})
+        for (const char* second : {"CS_ChatWorld", "CS_MakeEquip"})
+            for (const char* third : {"CS_ChatWorld", "CS_MakeEquip"}) {
+                Tally tally;
+                ASSERT_TRUE(playAll({first, second, third}, withPush, tally));
+                std::printf("%s %s %s: ", first, second, third);
+                report(tally);
+            }
 }
 
 } // namespace
