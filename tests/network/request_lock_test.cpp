@@ -202,7 +202,10 @@ std::vector<Alike> alikeIn(const std::vector<std::string>& names, const std::vec
     const std::size_t count = kinds.size();
     std::array<bool, 8> alike{};
     std::array<int, 3> acks{};
-    std::array<bool, 3> sent{}, replied{}, boxed{}, answered{};
+    std::array<bool, 3> sent{}, replied{}, boxed{}, answered{}, nameless{};
+    const auto named = [](const Kind& kind, Step step) {
+        return step == Step::Reply && kind.reply != Reply::Bare;
+    };
     // The request that had the last reply, until an acknowledgement comes.
     std::optional<std::size_t> lastReplied;
     for (const Event& event : order) {
@@ -221,8 +224,11 @@ std::vector<Alike> alikeIn(const std::vector<std::string>& names, const std::vec
             break;
         case Step::Reply:
         case Step::Ack:
+            // A named reply is mistaken only for one of its name; a bare result or an
+            // acknowledgement, which name no request, for any.
             for (std::size_t j = i + 1; j < count; ++j)
-                if (answered[j])
+                if (nameless[j] ||
+                    (answered[j] && (!named(kinds[i], event.step) || names[j] == names[i])))
                     alike[static_cast<int>(Alike::OutOfOrder)] = true;
             for (std::size_t j = i + 1; j < count; ++j)
                 if (boxed[i] && sent[j] && acks[j] == 0)
@@ -245,6 +251,7 @@ std::vector<Alike> alikeIn(const std::vector<std::string>& names, const std::vec
             else
                 lastReplied.reset();
             answered[i] = true;
+            nameless[i] = nameless[i] || !named(kinds[i], event.step);
             break;
         }
     }
