@@ -516,8 +516,8 @@ std::vector<Answers> irregularReplies() {
         {"CS_SlaveFriendInfo", {"SC_SlaveFriendInfo"}},
         // These are answered by no reply of their own: what they change comes as the friend and
         // mail records, which are pushed as well whenever another player changes them, and they
-        // are refused in an `OpResult`. Their acknowledgement goes by position. (`DeleteFriendRet`
-        // goes to the friend who is removed.)
+        // are refused in an `OpResult`. Their acknowledgement goes to the oldest request out.
+        // (`DeleteFriendRet` goes to the friend who is removed.)
         {"CS_DelMail", {}},
         {"AddFriendAgree", {}},
         {"AddFriendRefuse", {}},

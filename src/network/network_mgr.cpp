@@ -93,7 +93,7 @@ bool transmit(const Value& envelope) {
 }
 
 /// Arms the spinner, unless `withSpinner` is false and it is not due yet, and the poor-network box
-/// for the oldest request whose answer is still awaited, from the time it went out.
+/// for the oldest request out that the box has not been shown for, from the time it went out.
 void waitForTheOldest(bool withSpinner) {
     tick_mgr::unregister(onMum);
     tick_mgr::unregister(closeMum);
@@ -245,9 +245,8 @@ void onMum() {
     state->hooks.showSpinner(kWaitingText);
 }
 
-// The request may still be answered, so its lock holds. Whatever it waited behind no longer
-// shifts the answers of the requests after it; those that are left keep their own box, but bring
-// no spinner over this one.
+// The request may still be answered, so its lock holds; the box is not shown for it again. Those
+// sent after it keep their own box, but bring no spinner over this one.
 void closeMum() {
     stopWaiting();
     state->hooks.showMessage(kPoorNetworkText);

@@ -46,8 +46,8 @@ void reSend();
 void forgetFailedRequest();
 /// Hides the spinner and cancels onMum and closeMum.
 void stopWaiting();
-/// An acknowledgement has come: the spinner and the box wait for the oldest request whose answer
-/// is still awaited, if any, from the time it went out.
+/// An acknowledgement has come and ends a request: the spinner and the box wait for the oldest
+/// request still out that the box has not been shown for, if any, from the time it went out.
 void acknowledged();
 
 /// The timer routines of an unacknowledged request: the spinner, and the poor-network box.

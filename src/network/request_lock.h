@@ -22,36 +22,40 @@ namespace qz {
 ///         ...
 ///     }
 ///
-/// A lock belongs to the next request that goes out after it was engaged. The server answers the
-/// requests in the order they were sent, each with the state that it changed, its reply if it has
-/// one, and then its acknowledgement (`OpResult` `MsgProcess`). So a named reply belongs to the
-/// request whose answer is under way, if it answers that, or else to the oldest request out that it
-/// answers, as the templates pair them (`SC_MakeEquipRet` answers `CS_MakeEquip`, never
-/// `EquipForge`), and that has had no reply yet; a reply that does not fail while an earlier
-/// request of this game that the box was not shown for has had no part of its answer is a push of
-/// the same name (another player's chat line) and belongs to none. An acknowledgement ends the
-/// answer under way; a bare `OpResult` with a failing result, or an acknowledgement with no answer
-/// under way, belongs to the oldest request that has had no part of its answer. A failing message
-/// that belongs to no request fails nothing.
+/// A lock belongs to the next request that goes out after it was engaged. The server ends its
+/// answer to each request with an acknowledgement (`OpResult` `MsgProcess`), after the state that
+/// the request changed and its reply, if it has one; a refusal is that reply with a failing result
+/// or a bare `OpResult`. Requests carry no numbers, and a part of an answer may come late, be lost
+/// or come twice, so each message is given to one request by this rule:
+///  - a named reply goes to the oldest request out that it answers, as the templates pair them
+///    (`SC_MakeEquipRet` answers `CS_MakeEquip`, never `EquipForge`), and that has had no reply of
+///    that name nor a bare failing `OpResult`;
+///  - a bare `OpResult` with a failing result goes to the oldest request out that has had no reply;
+///  - an acknowledgement goes to the request that had the last reply or failing result, if no
+///    acknowledgement has come since, and otherwise to the oldest request out. It ends that
+///    request, and every older request out that has had a reply and that the box has not been
+///    shown for, since the server answers in order and their acknowledgements were lost: those
+///    requests are no longer out;
+///  - in each of these, the requests that the poor-network box has not been shown for come before
+///    those that it has been shown for.
+/// A message that no request takes, such as a push, belongs to none; one that fails fails nothing.
+/// A wrong guess (a doubled acknowledgement, another player's chat line under the name of the
+/// player's own reply) may at worst show a text over another screen or free a screen early: no
+/// lock outlives the request that an acknowledgement ends.
 ///
 /// The routine given to engage() runs, once, when its own request fails:
 ///  - a message with a failing `result` arrives for that request, be it shown as a box, as a
 ///    toast or not at all (the routine runs before that message's handler);
+///  - an acknowledgement ends the request while its lock is still engaged, since no more of its
+///    answer will come (the routine runs after that message's handler);
 ///  - the request is replaced, as the one kept for a reconnect, by a later one, or forgotten.
 /// Every engaged lock fails when the link closes or cannot be opened, when a request does not pass
-/// its template, and when the player is sent back to the login. A lock whose request has been
-/// acknowledged stays engaged until the screen releases it or one of those comes. A request made
-/// while the link is down stays locked during the reconnect, since it is sent as soon as that
-/// succeeds.
+/// its template, and when the player is sent back to the login. A request made while the link is
+/// down stays locked during the reconnect, since it is sent as soon as that succeeds. A request
+/// that no acknowledgement ends, one whose answer is lost, keeps its lock until the screen
+/// releases it (when it is left) or one of those comes.
 ///
-/// An acknowledgement may be lost on the way, or come twice. A request that the poor-network box
-/// has been shown for before any part of its answer came takes what goes by position only when
-/// every request that the box has not been shown for has had part of its answer, for its own answer
-/// may be the one lost; its lock holds, and its reply and the acknowledgement after it, however
-/// late, still find it. A request taken as acknowledged before any reply of its own, while its lock
-/// still holds, keeps the spinner and the box, timed from when it went out, for the acknowledgement
-/// may have been another's; its reply still finds it, and the acknowledgement after that reply is
-/// its own. A request whose reply and acknowledgement have both come brings no box.
+/// The spinner and the box wait for the oldest request out that the box has not been shown for.
 class RequestLock {
 public:
     RequestLock() = default;
@@ -82,16 +86,16 @@ public:
     /// The link closed: every lock fails, and no request is out any more.
     static void linkClosed();
 
-    /// When the oldest request whose answer is still awaited went out, on the frame clock; none
-    /// when there is none, or the box has been shown for all of them.
+    /// When the oldest request out went out, on the frame clock, of those that the box has not
+    /// been shown for; none when there is none.
     static std::optional<double> oldestUnacknowledged();
-    /// The poor-network box is shown: the requests sent at or before `sentBy` are overdue.
+    /// The poor-network box is shown for the requests sent at or before `sentBy`.
     static void overdue(double sentBy);
 
     // For the network client, which tells the lock of each message from the server. A message
     // of no request, a push, changes nothing.
 
-    /// An acknowledgement has come: it ends the answer of the request that it belongs to.
+    /// An acknowledgement has come: it ends the request that it belongs to.
     static void acknowledged();
     /// A message `reply` has come that carries no failing result; a bare `OpResult` of that kind
     /// belongs to no request. Whether it belongs to a request of a game that has ended.

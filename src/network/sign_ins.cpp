@@ -7,6 +7,8 @@ namespace {
 
 struct State {
     int waiting = 0;
+    /// The oldest so many of those waiting were out when a sign-in entered the game.
+    int ofNoGame = 0;
 };
 const Module<State> state("network.sign_ins");
 
@@ -23,10 +25,21 @@ bool waiting() {
 void answered() {
     if (state->waiting > 0)
         --state->waiting;
+    if (state->ofNoGame > 0)
+        --state->ofNoGame;
+}
+
+void gameEntered() {
+    state->ofNoGame = state->waiting;
+}
+
+bool ofNoGame() {
+    return state->ofNoGame > 0;
 }
 
 void forget() {
     state->waiting = 0;
+    state->ofNoGame = 0;
 }
 
 } // namespace qz::sign_ins

@@ -49,7 +49,14 @@ void onLoginRet(const Value& msg) {
         return;
     }
     // Those two come before the rest of the answer; any other is a sign-in's last LoginRet.
-    if (result != eopr::Ok && result != eopr::LoginSaveAccPw)
+    const bool last = result != eopr::Ok && result != eopr::LoginSaveAccPw;
+    // A retry sent before the game was entered: its refusal would show over the game.
+    if (last && result != eopr::LoginPlayerNoPlayer && sign_ins::ofNoGame()) {
+        sign_ins::answered();
+        log::info("LoginRet %u is dropped: the game was entered meanwhile", result);
+        return;
+    }
+    if (last)
         sign_ins::answered();
     // The answers to an earlier Login can come after the next one was sent, and they fill the
     // store with the other role's records: each sign-in that the server begins starts from none.
@@ -125,6 +132,7 @@ network_mgr::Hooks linkHooks() {
 
 void completeLogin() {
     instance().setLogining(false);
+    sign_ins::gameEntered();
     layout_mgr::switchState("home");
     ui_login::cancelSpinnerTimers();
     layout_mgr::update(&CUiHome::InitSatellite);

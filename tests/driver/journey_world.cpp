@@ -185,28 +185,37 @@ void Journey::refuse(Words& words) {
                                                        more["info"].sequence()}});
 }
 
-// Like the server, the answer ends with the acknowledgement, unless it is one.
+// Like the server, the answer ends with the acknowledgement, unless it is one or is lost.
 void Journey::answer(Words& words) {
     Interception fate{.request = readRequest(words), .reachesServer = false};
+    if (words.accept("after"))
+        fate.delay = words.number();
     words.require("with");
     do
         fate.answers.push_back(readMessage(words));
     while (words.accept("and"));
-    if (std::ranges::none_of(fate.answers, [](const Message& answer) {
+    const bool acknowledged = !words.accept("unacknowledged");
+    if (acknowledged && std::ranges::none_of(fate.answers, [](const Message& answer) {
             return answer.name == "OpResult" && answer.payload["result"] == Value(eopr::MsgProcess);
         }))
         fate.answers.push_back(opResult("MsgProcess"));
     mGame.link().intercept(std::move(fate));
 }
 
+// A server that answers the requests apart may answer those behind this one first.
 void Journey::delay(Words& words) {
-    mGame.link().intercept({.request = readRequest(words), .delay = words.number()});
+    std::string request = readRequest(words);
+    const double seconds = words.number();
+    mGame.link().intercept(
+        {.request = std::move(request), .delay = seconds, .overtaken = words.accept("overtaken")});
 }
 
 void Journey::ignore(Words& words) {
-    mGame.link().intercept({.request = readRequest(words),
+    std::string request = readRequest(words);
+    mGame.link().intercept({.request = std::move(request),
                             .delay = std::numeric_limits<double>::infinity(),
-                            .reachesServer = false});
+                            .reachesServer = false,
+                            .overtaken = words.accept("overtaken")});
 }
 
 void Journey::drop(Words& words) {

@@ -1,5 +1,6 @@
 #include "driver/memory_link.h"
 
+#include "consts/eopr.h"
 #include "driver/script.h"
 #include "network/framing.h"
 #include "platform/clock.h"
@@ -18,6 +19,8 @@ struct MemoryLink::Connection {
     std::vector<platform::WebSocketEvent> toClient;
     std::vector<std::string> fromClient;
     std::vector<std::string> partialRequest;
+    /// While the server serves a request whose answer is taken apart, its frames come here.
+    std::optional<std::vector<std::string>> captured;
     std::deque<Request> requests;
     algo::Reassembly requestPieces;
     algo::Reassembly replyPieces;
@@ -116,6 +119,8 @@ std::unique_ptr<platform::WebSocket> MemoryLink::connect() {
             const HeapCount clients(mServerHeapBytes, mCountingServer ? -1 : 0);
             if (!connection->open)
                 return;
+            if (connection->captured)
+                return connection->captured->push_back(frame);
             connection->toClient.push_back({Kind::Message, frame});
             algo::unpackMessage(connection->replyPieces, frame, [this](const Value& reply) {
                 received.push_back(messageOf(reply));
@@ -157,24 +162,60 @@ void MemoryLink::takeFrame(std::string frame) {
     });
 }
 
-// Requests keep their order, as on a real link: a delayed one holds up those behind it.
+// Requests keep their order, as on a real link: a delayed one holds up those behind it, unless
+// it is to be overtaken.
 void MemoryLink::deliverDueRequests() {
     std::deque<Request>& requests = mConnection->requests;
-    while (!requests.empty() && requests.front().due <= platform::clock::steadySeconds()) {
-        const Request request = std::move(requests.front());
-        requests.pop_front();
-        for (const Message& answer : request.fate.answers)
-            onServer([&] { mServer->push(mConnection->id, answer.name, answer.payload); });
-        if (const auto& refusal = request.fate.refusal)
-            onServer([&] {
-                mServer->refuseRequest(mConnection->id, request.message.name,
-                                       request.message.payload, *refusal);
-            });
-        if (!request.fate.reachesServer)
+    for (auto next = requests.begin(); next != requests.end();) {
+        if (next->due > platform::clock::steadySeconds()) {
+            if (!next->fate.overtaken)
+                break;
+            ++next;
             continue;
-        for (const std::string& frame : request.frames)
-            onServer([&] { mServer->receive(mConnection->id, frame); });
+        }
+        const Request request = std::move(*next);
+        next = requests.erase(next);
+        deliver(request);
     }
+}
+
+void MemoryLink::deliver(const Request& request) {
+    const auto id = mConnection->id;
+    for (const Message& answer : request.fate.answers) {
+        if (answer.name != Interception::kServed) {
+            onServer([&] { mServer->push(id, answer.name, answer.payload); });
+            continue;
+        }
+        for (const Message& part : serve(request))
+            onServer([&] { mServer->push(id, part.name, part.payload); });
+    }
+    if (const auto& refusal = request.fate.refusal)
+        onServer([&] {
+            mServer->refuseRequest(id, request.message.name, request.message.payload, *refusal);
+        });
+    if (!request.fate.reachesServer)
+        return;
+    for (const std::string& frame : request.frames)
+        onServer([&] { mServer->receive(id, frame); });
+}
+
+std::vector<Message> MemoryLink::serve(const Request& request) {
+    mConnection->captured.emplace();
+    for (const std::string& frame : request.frames)
+        onServer([&] { mServer->receive(mConnection->id, frame); });
+    std::vector<Message> parts;
+    algo::Reassembly pieces;
+    const std::vector<std::string> frames = *std::exchange(mConnection->captured, std::nullopt);
+    for (const std::string& frame : frames)
+        algo::unpackMessage(pieces, frame,
+                            [&parts](const Value& part) { parts.push_back(messageOf(part)); });
+    // The server ends every answer with it.
+    if (parts.empty() || parts.back().name != "OpResult" ||
+        parts.back().payload["result"] != Value(eopr::MsgProcess))
+        throw JourneyError("the server's answer to " + request.message.name +
+                           " does not end with its acknowledgement");
+    parts.pop_back();
+    return parts;
 }
 
 void MemoryLink::closeIfEnded() {

@@ -23,9 +23,14 @@ struct Message {
 
 /// What happens to one coming request, in place of its prompt delivery to the server.
 struct Interception {
+    /// In `answers`, what the server sends when it does the request, but its acknowledgement.
+    static constexpr std::string_view kServed = "served";
+
     std::string request; ///< its name; empty for whichever comes next
     double delay = 0;
     bool reachesServer = true;
+    /// The requests sent after it do not wait for it.
+    bool overtaken = false;
     std::vector<Message> answers;
     /// The server answers it as it answers the request when it refuses it so, and does nothing of
     /// it; after the answers.
@@ -79,6 +84,9 @@ private:
     Connection& openConnection() const;
     void takeFrame(std::string frame);
     void deliverDueRequests();
+    void deliver(const Request& request);
+    /// What the server sends when it does the request, but the acknowledgement that ends it.
+    std::vector<Message> serve(const Request& request);
     void closeIfEnded();
     /// Runs a call into the server, and counts what it leaves on the heap.
     template <class Call>

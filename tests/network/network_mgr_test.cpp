@@ -238,32 +238,35 @@ TEST_F(Link, AfterThePoorNetworkBoxALostAcknowledgementShiftsNoRefusal) {
     EXPECT_FALSE(mLock.engaged());
 }
 
-TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal) {
+TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyIsFreedAndBringsNoBox) {
     connect();
     pass(0);
-    // The doubled acknowledgement of the request before it is taken for its own. Then it is
-    // refused, a second request having gone out meanwhile, or it is never answered.
-    for (const bool refused : {true, false}) {
+    // The doubled acknowledgement of the request before it is taken for its own, which ends it.
+    // Then its own answer comes, a second request having gone out meanwhile, or never.
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered late" : "never answered");
         mShown.clear();
         send("CS_SignDay");
         acknowledged();
+        int failures = 0;
         RequestLock early;
-        early.engage();
+        early.engage([&] { ++failures; });
         send("CS_ShopBuy", purchase(1));
         acknowledged();
+        EXPECT_FALSE(early.engaged()) << "no more of its answer is awaited";
         pass(1.21);
-        EXPECT_TRUE(mSpinner) << refused;
-        if (refused) {
+        EXPECT_FALSE(mSpinner);
+        if (answered) {
             mLock.engage();
             send("CS_ShopBuy", purchase(2));
-            RequestLock::refused();
+            EXPECT_FALSE(RequestLock::refused("SC_ShopBuyRet"));
             acknowledged();
-            EXPECT_FALSE(mLock.engaged()) << "before the box, the early one's refusal is its";
-            pass(1);
+            EXPECT_FALSE(mLock.engaged()) << "the first one's answer looks like the second one's";
+            RequestLock::refused("SC_ShopBuyRet");
+            acknowledged();
         }
-        pass(8.81);
-        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << refused;
-        EXPECT_TRUE(early.engaged()) << "its answer may still come";
+        pass(10);
+        EXPECT_THAT(mShown, IsEmpty()) << "nothing is out";
 
         for (int round = 0; round < 2; ++round) {
             RequestLock later;
@@ -271,13 +274,11 @@ TEST_F(Link, ARequestTakenAsAcknowledgedTooEarlyGetsItsBoxAndThenShiftsNoRefusal
             send("CS_ShopBuy", purchase(3));
             RequestLock::refused();
             acknowledged();
-            EXPECT_FALSE(later.engaged()) << refused << round;
-            EXPECT_TRUE(early.engaged()) << refused << round;
+            EXPECT_FALSE(later.engaged()) << round;
         }
-        RequestLock::refused("SC_ShopBuyRet");
-        EXPECT_FALSE(early.engaged()) << "a named reply that comes late still finds it";
+        EXPECT_EQ(failures, 1);
         pass(20);
-        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "nothing more is out";
+        EXPECT_THAT(mShown, IsEmpty()) << "nothing more is out";
         EXPECT_FALSE(mSpinner);
     }
 }
@@ -321,7 +322,7 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestWhenAnAnswerIsSlow) {
     }
 }
 
-TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterADoubledAcknowledgement) {
+TEST_F(Link, ADoubledAcknowledgementEndsTheNextRequestWhoseLateRefusalFreesNoOther) {
     connect();
     pass(0);
     send("CS_SignDay");
@@ -329,14 +330,20 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterADoubledAcknowledgement) {
     send("CS_GiveSummonTimes", Value::table({{"id", 7}}));
     receive("OpResult", eopr::MsgProcess);
     receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(mLock.engaged()) << "the second acknowledgement is taken for its own";
     pass(1.21);
-    EXPECT_TRUE(mSpinner) << "the second acknowledgement may have been another's";
-    receive("SC_GiveSummonTimesRet", eopr::code("LimitReached"));
-    EXPECT_FALSE(mLock.engaged());
-    receive("OpResult", eopr::MsgProcess);
     EXPECT_FALSE(mSpinner);
+    RequestLock other;
+    other.engage();
+    send("CS_SignDay");
+    receive("SC_GiveSummonTimesRet", eopr::code("LimitReached"));
+    EXPECT_TRUE(other.engaged()) << "it does not answer that request";
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(other.engaged()) << "an acknowledgement that goes by position";
+    receive("OpResult", eopr::MsgProcess);
     pass(20);
-    EXPECT_THAT(mShown, IsEmpty()) << "its answer came whole";
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
 }
 
 TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
@@ -354,7 +361,9 @@ TEST_F(Link, ARefusalFallsOnItsOwnRequestAfterALostAcknowledgement) {
     EXPECT_FALSE(mLock.engaged()) << "the chat had its own refusal";
     receive("OpResult", eopr::MsgProcess);
     pass(10.01);
-    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "the chat's acknowledgement never came";
+    EXPECT_THAT(mShown, IsEmpty())
+        << "the chat had its refusal before, so its acknowledgement came";
+    EXPECT_FALSE(mSpinner);
 }
 
 TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
@@ -403,6 +412,180 @@ TEST_F(Link, APushWithTheNameOfAReplyTakesNoPartOfAnAnswer) {
     receive("OpResult", eopr::MsgProcess);
     pass(20);
     EXPECT_THAT(mShown, IsEmpty()) << "every answer came whole";
+}
+
+TEST_F(Link, AnAnswerSlowerThanTheBoxLeavesTheRequestsAfterItFree) {
+    connect();
+    pass(0);
+    // A private chat line is answered by its acknowledgement alone, 17 s after it went out. After
+    // the box the player forges, and the forge is refused in a bare result.
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatPrivate", Value::table({{"msg", "hi"}, {"name", "bob"}}));
+    pass(10.01);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+    pass(2);
+    int refusals = 0;
+    mLock.engage([&] { ++refusals; });
+    send("EquipForge", Value::table({{"idx", 1}}));
+    pass(5);
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(mLock.engaged()) << "taken for the forge's, it ends the forge's wait";
+    receive("OpResult", eopr::code("NotEnoughMoney"));
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_EQ(refusals, 1);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "no second box";
+
+    // The forge button works, and the next forge's answer brings nothing.
+    mLock.engage();
+    send("EquipForge", Value::table({{"idx", 1}}));
+    receive("EquipForgeRet", eopr::Ok);
+    mLock.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+}
+
+TEST_F(Link, ALostAnswerMakesNoLaterRequestOfItsNameWait) {
+    struct Case {
+        const char* request;
+        Value payload;
+        std::vector<const char*> replies;
+    };
+    const Value credentials =
+        Value::table({{"auth", "device"}, {"password", "pw"}, {"userName", "ann"}});
+    for (const auto& [request, payload, replies] :
+         {Case{"EquipForge", Value::table({{"idx", 1}}), {"EquipForgeRet"}},
+          Case{"Login", credentials, {"LoginRet", "LoginPlayerRet"}}}) {
+        SCOPED_TRACE(request);
+        connect();
+        pass(0);
+        mShown.clear();
+        RequestLock lost;
+        lost.engage();
+        send(request, payload);
+        pass(10.01);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText));
+        for (int round = 0; round < 3; ++round) {
+            mLock.engage();
+            send(request, payload);
+            pass(0.5);
+            for (const char* reply : replies)
+                receive(reply, eopr::Ok);
+            mLock.release();
+            receive("OpResult", eopr::MsgProcess);
+            pass(1);
+            EXPECT_FALSE(mSpinner) << round;
+        }
+        pass(20);
+        EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "every later answer came whole";
+        EXPECT_TRUE(lost.engaged()) << "its screen may stay locked until it is left";
+        dropLink();
+    }
+}
+
+TEST_F(Link, AfterALostAcknowledgementARefusalInANamedReplyIsItsOwnRequests) {
+    connect();
+    pass(0);
+    // A gift to a friend is answered, and its acknowledgement is lost; a gift to a second friend is
+    // refused in its reply.
+    RequestLock first;
+    first.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 7}}));
+    receive("SC_GiveSummonTimesRet", eopr::Ok);
+    first.release();
+    mLock.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 8}}));
+    receive("SC_GiveSummonTimesRet", eopr::code("FriendGiftsFull"));
+    EXPECT_FALSE(mLock.engaged()) << "its own refusal";
+    receive("OpResult", eopr::MsgProcess);
+    pass(1.3);
+    EXPECT_FALSE(mSpinner) << "the first gift had its reply before the second's acknowledgement";
+    mLock.engage();
+    send("CS_GiveSummonTimes", Value::table({{"id", 9}}));
+    receive("SC_GiveSummonTimesRet", eopr::Ok);
+    mLock.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty()) << "every gift has had its answer";
+}
+
+TEST_F(Link, ASignInAnsweredAndThenRefusedInABareResultIsFreedByItsAcknowledgement) {
+    connect();
+    pass(0);
+    for (const bool acknowledged : {true, false}) {
+        SCOPED_TRACE(acknowledged ? "acknowledged" : "its acknowledgement lost");
+        mShown.clear();
+        int failures = 0;
+        mLock.engage([&] { ++failures; });
+        send("Login", Value::table({{"auth", "device"}, {"password", "pw"}, {"userName", "ann"}}));
+        receive("LoginRet", eopr::Ok);
+        receive("OpResult", eopr::code("BadRequest"));
+        if (acknowledged) {
+            EXPECT_TRUE(mLock.engaged()) << "it is no refusal of a request that has no reply yet";
+            receive("OpResult", eopr::MsgProcess);
+            EXPECT_FALSE(mLock.engaged()) << "no more of its answer will come";
+            pass(20);
+            EXPECT_THAT(mShown, IsEmpty());
+        } else {
+            pass(10.01);
+            EXPECT_THAT(mShown, ElementsAre(kPoorNetworkText)) << "whose OK frees the login";
+            dropLink();
+            connect();
+        }
+        EXPECT_EQ(failures, 1);
+    }
+}
+
+TEST_F(Link, AnswersThatCameWholeOutOfOrderBringNoSpinnerAndNoBox) {
+    connect();
+    pass(0);
+    // A world chat line is answered late, after a make that went out behind it; a second make
+    // follows.
+    RequestLock chat;
+    chat.engage();
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    mLock.engage();
+    send("CS_MakeEquip", Value::table({{"idx", 3}, {"type", 1}}));
+    receive("SC_MakeEquipRet", eopr::code("NotEnoughMaterial"));
+    EXPECT_FALSE(mLock.engaged());
+    EXPECT_TRUE(chat.engaged());
+    receive("OpResult", eopr::MsgProcess);
+    pass(2);
+    receive("SC_ChatRet", eopr::Ok);
+    chat.release();
+    receive("OpResult", eopr::MsgProcess);
+    mLock.engage();
+    send("CS_MakeEquip", Value::table({{"idx", 3}, {"type", 1}}));
+    receive("SC_MakeEquipRet", eopr::Ok);
+    mLock.release();
+    receive("OpResult", eopr::MsgProcess);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty());
+
+    // Another player's chat line comes between a forge's reply and its acknowledgement, while the
+    // player's own line is out behind the forge; that line is then refused.
+    mLock.engage();
+    send("EquipForge", Value::table({{"idx", 1}}));
+    int refusals = 0;
+    chat.engage([&] { ++refusals; });
+    send("CS_ChatWorld", Value::table({{"msg", "hi"}}));
+    receive("EquipForgeRet", eopr::Ok);
+    mLock.release();
+    receive("SC_ChatRet", eopr::Ok);
+    receive("OpResult", eopr::MsgProcess);
+    receive("SC_ChatRet", eopr::code("BadRequest"));
+    receive("OpResult", eopr::MsgProcess);
+    EXPECT_FALSE(chat.engaged());
+    EXPECT_LE(refusals, 1);
+    pass(20);
+    EXPECT_FALSE(mSpinner);
+    EXPECT_THAT(mShown, IsEmpty());
 }
 
 TEST_F(Link, OnceASignInIsAnsweredNothingOfTheGameBeforeItIsStillOut) {

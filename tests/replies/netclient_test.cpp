@@ -160,16 +160,20 @@ TEST_F(NetClient, AFailureBelongsToTheRequestItAnswers) {
         receive("OpResult", result(eopr::MsgProcess));
     }
 
+    // A screen that still waits when the acknowledgement ends its request waits for nothing more.
+    int failures = 0;
     RequestLock answered;
-    answered.engage();
+    answered.engage([&] { ++failures; });
     RequestLock::requestSent("CS_MakeEquip");
     receive("SC_MakeEquipRet", result(eopr::Ok));
+    EXPECT_TRUE(answered.engaged()) << "its screen releases it";
     receive("OpResult", result(eopr::MsgProcess));
+    EXPECT_FALSE(answered.engaged()) << "its answer is whole";
     RequestLock unsent;
     unsent.engage();
     receive("OpResult", result(eopr::Error));
     receive("SC_MakeEquipRet", result(eopr::code("NotEnoughMaterial")));
-    EXPECT_TRUE(answered.engaged()) << "its request was answered";
+    EXPECT_EQ(failures, 1) << "its request was answered";
     EXPECT_TRUE(unsent.engaged()) << "its request has not gone out";
     play("wait 2");
 }
