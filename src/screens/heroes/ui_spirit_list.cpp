@@ -84,9 +84,14 @@ void CUiSpiritList::onUpdataListNodeInfor(Widget& row, int index) {
     drawNewMark(row, record.isNew());
 }
 
+// A stack that an answer took from the bag since its row was drawn, such as one fed to a war soul
+// whose answer came late, is nothing to act on.
 void CUiSpiritList::onSpirit(int index) {
-    const settings::ItemRow& chip = rowOf(stackAt(index));
-    markSeen(stackAt(index), mListView, index);
+    const ItemView stack = stackAt(index);
+    if (!stack)
+        return;
+    const settings::ItemRow& chip = rowOf(stack);
+    markSeen(stack, mListView, index);
     if (chip.cardId > 0)
         hero_info::openPreview(chip.cardId, "spirit_list");
     else
@@ -94,8 +99,9 @@ void CUiSpiritList::onSpirit(int index) {
 }
 
 void CUiSpiritList::onCall(int index) {
-    if (Widget* row = mListView.slotShowing(index))
-        mRecruiter.request(*row, stackAt(index));
+    const ItemView stack = stackAt(index);
+    if (Widget* row = mListView.slotShowing(index); row && stack)
+        mRecruiter.request(*row, stack);
 }
 
 void CUiSpiritList::onBreak(int index) {
@@ -103,7 +109,8 @@ void CUiSpiritList::onBreak(int index) {
 }
 
 void CUiSpiritList::onUse(int index) {
-    openUniversalChips(rowOf(stackAt(index)).quality);
+    if (const ItemView stack = stackAt(index))
+        openUniversalChips(rowOf(stack).quality);
 }
 
 ItemView CUiSpiritList::stackAt(int index) const {
