@@ -69,6 +69,9 @@ Recruiter::~Recruiter() {
 }
 
 void Recruiter::request(Widget& row, const ItemView& stack) {
+    // An answer may have taken the stack from the bag since its row was drawn.
+    if (!stack)
+        return;
     mSlot = row;
     mCallheroType = stack.typeId();
     // A refusal leaves the cover up until the list is filled again.

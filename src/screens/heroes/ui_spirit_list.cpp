@@ -99,9 +99,8 @@ void CUiSpiritList::onSpirit(int index) {
 }
 
 void CUiSpiritList::onCall(int index) {
-    const ItemView stack = stackAt(index);
-    if (Widget* row = mListView.slotShowing(index); row && stack)
-        mRecruiter.request(*row, stack);
+    if (Widget* row = mListView.slotShowing(index))
+        mRecruiter.request(*row, stackAt(index));
 }
 
 void CUiSpiritList::onBreak(int index) {
