@@ -1,8 +1,11 @@
 // What a screen was playing when the player was sent back to the login ends there: it shows nothing
 // over the login, claims nothing and leads nowhere.
+#include "core/value.h"
 #include "interface/layout_mgr.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/ui_home.h"
+#include "screens/shell/ui_login.h"
+#include "screens/shell/ui_main.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -208,6 +211,42 @@ TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
     play(R"(show home
             expect not visible lottery_panel)");
     EXPECT_EQ(ui_home::lotteryCount(), 0);
+}
+
+TEST_F(SignedOutHome, TheBroadcastsOfTheGameThatIsOverScrollNoMore) {
+    play("include veteran");
+    for (const char* line : {"甲", "乙"})
+        layout_mgr::get<CUiMain>().setMarquee(Value::table({{"msg", line}, {"count", 3}}));
+    play(R"(wait 0.1
+            expect text "甲" in main/marquee
+            push SC_ReLoadPlayer
+            expect state login
+            if visible btn2
+              tap btn2
+            end
+            include sign_in account=bob
+            wait until state home
+            expect no text "甲" in main/marquee
+            wait 6
+            expect no text "甲" in main/marquee
+            expect no text "乙" in main/marquee)");
+}
+
+TEST_F(SignedOutHome, ALostArenaBattleBringsNoAdviceOverTheLogin) {
+    play(R"(include veteran
+            tap main/athletics
+            tap athletics/nowaday
+            tap challenge_5
+            push SC_MatchPlayerRet result=@Ok isWin=false
+            include finish_battle
+            expect label loseTextArea "挑战失败"
+            tap lose.close)");
+    // As the link does when it opens again and finds no account to sign in with: its return keeps
+    // the timers, and comes at any moment of the advice's short delay.
+    ui_login::showLogin();
+    play(R"(wait 0.3
+            expect state login
+            expect not visible promoteway/close1)");
 }
 
 } // namespace
