@@ -232,15 +232,56 @@ TEST_F(SignedOutHome, TheBroadcastsOfTheGameThatIsOverScrollNoMore) {
             expect no text "乙" in main/marquee)");
 }
 
-TEST_F(SignedOutHome, ALostArenaBattleBringsNoAdviceOverTheLogin) {
-    play(R"(include veteran
-            tap main/athletics
-            tap athletics/nowaday
-            tap challenge_5
-            push SC_MatchPlayerRet result=@Ok isWin=false
-            include finish_battle
-            expect label loseTextArea "挑战失败"
-            tap lose.close)");
+/// The conquest's page with a lineup of one hero, whom its opponents beat.
+constexpr const char* kWeakConqueror = R"(include ring entry=conquer
+                                          set player slaveAbout.1=1
+                                          set date 2024-06-13 10:00
+                                          wait until record slave_friend_infor.# 2
+                                          let hero record player_infor.lineupInfo.6
+                                          set player lineupInfo={"1":${hero}}
+                                          )";
+
+const std::string kConquest = std::string(kWeakConqueror) + R"(tap active/conquer
+    wait until state entrybattle
+    include finish_battle
+    expect label active/loseTextArea "征服失败")";
+
+const std::string kRevolt = std::string(kWeakConqueror) + R"(tap active/rescue
+    tap conquer_rescue/list_view[0]/revolt
+    include finish_battle
+    expect label conquer_rescue/loseTextArea "反抗失败")";
+
+struct Loss {
+    const char* name;
+    /// After a veteran's sign-in: up to the panel of the lost battle, whose closing brings the ways
+    /// to grow stronger a moment later.
+    const char* start;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+const Loss kLosses[] = {
+    {"TheArenas", R"(tap main/athletics
+                     tap athletics/nowaday
+                     tap challenge_5
+                     push SC_MatchPlayerRet result=@Ok isWin=false
+                     include finish_battle
+                     expect label loseTextArea "挑战失败")"},
+    {"TheConquests", kConquest.c_str()},
+    {"TheRevolts", kRevolt.c_str()},
+};
+
+class SignedOutAfterALoss : public ClientTest, public testing::WithParamInterface<Loss> {};
+
+INSTANTIATE_TEST_SUITE_P(, SignedOutAfterALoss, testing::ValuesIn(kLosses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SignedOutAfterALoss, BringsNoAdviceOverTheLogin) {
+    play("include veteran");
+    play(GetParam().start);
+    play("tap lose.close");
     // As the link does when it opens again and finds no account to sign in with: its return keeps
     // the timers, and comes at any moment of the advice's short delay.
     ui_login::showLogin();
