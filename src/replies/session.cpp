@@ -120,7 +120,12 @@ network_mgr::Hooks linkHooks() {
     return {
         .recvMsg = [](std::string_view name, const Value& msg) { instance().recvMsg(name, msg); },
         .isAtLogin = [] { return layout_mgr::state() == "login"; },
-        .goToLogin = ui_login::showLogin,
+        // The link's own return keeps the timers; the battle asked for is still no longer awaited.
+        .goToLogin =
+            [] {
+                combat_mgr::reset();
+                ui_login::showLogin();
+            },
         .authString = ui_login::getAuthString,
         .showSpinner = mum::showUntilHidden,
         .hideSpinner = mum::hide,

@@ -195,6 +195,27 @@ TEST_P(SignedOutByTheLink, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
     play(GetParam().after);
 }
 
+using SignedOutByTheLinkMidBattle = ClientTest;
+
+/// A stage's battle that is due when the link is down: asking for it reopens the link, which finds
+/// no account and returns to the login.
+TEST_F(SignedOutByTheLinkMidBattle, TheBattleThatCouldNotGoOutIsAwaitedNoMore) {
+    play(R"(include veteran
+            tap main/raid
+            tap explore/raid_1
+            wait 1.5
+            tap challenge/enter
+            wait 5
+            set stored account=0
+            drop link
+            allow error "websocket was close"
+            wait 3
+            expect state login
+            wait 61
+            expect state login
+            expect no text "战斗消息超时，请重新挑战")");
+}
+
 using SignedOutHome = ClientTest;
 
 TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
