@@ -251,6 +251,10 @@ TEST_F(SignedOutHome, TheBroadcastsOfTheGameThatIsOverScrollNoMore) {
             wait 6
             expect no text "甲" in main/marquee
             expect no text "乙" in main/marquee)");
+    // The next game's own broadcasts scroll as ever.
+    layout_mgr::get<CUiMain>().setMarquee(Value::table({{"msg", "丙"}}));
+    play(R"(wait 0.1
+            expect text "丙" in main/marquee)");
 }
 
 /// The conquest's page with a lineup of one hero, whom its opponents beat.
