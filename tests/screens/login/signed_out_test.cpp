@@ -195,11 +195,11 @@ TEST_P(SignedOutByTheLink, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
     play(GetParam().after);
 }
 
-using SignedOutByTheLinkMidBattle = ClientTest;
+using BackToTheLoginByTheLink = ClientTest;
 
 /// A stage's battle that is due when the link is down: asking for it reopens the link, which finds
 /// no account and returns to the login.
-TEST_F(SignedOutByTheLinkMidBattle, TheBattleThatCouldNotGoOutIsAwaitedNoMore) {
+TEST_F(BackToTheLoginByTheLink, TheBattleThatCouldNotGoOutIsAwaitedNoMore) {
     play(R"(include veteran
             tap main/raid
             tap explore/raid_1
@@ -214,6 +214,23 @@ TEST_F(SignedOutByTheLinkMidBattle, TheBattleThatCouldNotGoOutIsAwaitedNoMore) {
             wait 61
             expect state login
             expect no text "战斗消息超时，请重新挑战")");
+}
+
+TEST_F(BackToTheLoginByTheLink, TheNewItemsBadgeIsNotTheNextGames) {
+    play(R"(include veteran
+            give 120130053
+            wait 0.2)");
+    const auto badged = [] { return layout_mgr::get<CUiMain>().at("bag").childByTag(1000); };
+    ASSERT_TRUE(badged());
+    play(R"(set stored account=0
+            drop link
+            tap btn2
+            tap main/athletics
+            expect error "websocket was close"
+            wait until state login within 1
+            include sign_in account=bob
+            wait until state home)");
+    EXPECT_FALSE(badged());
 }
 
 using SignedOutHome = ClientTest;
