@@ -5,6 +5,7 @@
 #include "rules/records/reinforcement.h"
 #include "screens/battle/ui_combatready.h"
 #include "settings/item_tables.h"
+#include "showcase/offline_link.h"
 #include "showcase/testcases/cases.h"
 
 namespace qz::showcase {
@@ -57,6 +58,9 @@ Value helpCards() {
 } // namespace
 
 CaseScene showFormation(std::string_view state) {
+    // First: the link, opening with no account to sign in with, returns to the login, and that ends
+    // the battle of the game before it.
+    openOfflineLink();
     if (!player().has(PlayerView::kLineupInfo))
         supplyLineup();
     netclient::instance().recvMsg("SyncHelpCard", helpCards());

@@ -105,6 +105,17 @@ const Replies kReplies{
     {"SC_ReLoadPlayer", onReLoadPlayer},
 };
 
+/// Whoever signs in next has not earned these; then the login.
+void forgetTheGameThatIsOver() {
+    layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);
+    layout_mgr::update(&CUiMain::setNew, false);
+    layout_mgr::update(&CUiPack::clearBadges);
+    layout_mgr::update(&CUiChallenge::setWillId, std::nullopt);
+    layout_mgr::update(&CUiChallenge::setWillSceneId, std::nullopt);
+    ui_shop_hotel::setFlag(false);
+    ui_login::showLogin();
+}
+
 /// A sign-in that is never answered would keep the login covered for good: like an error box, the
 /// box's OK makes the login screen usable again.
 void showWaitMessage(std::string_view text) {
@@ -120,7 +131,12 @@ network_mgr::Hooks linkHooks() {
     return {
         .recvMsg = [](std::string_view name, const Value& msg) { instance().recvMsg(name, msg); },
         .isAtLogin = [] { return layout_mgr::state() == "login"; },
-        .goToLogin = ui_login::showLogin,
+        // The link's own return keeps the timers and the records, but not the game.
+        .goToLogin =
+            [] {
+                combat_mgr::reset();
+                forgetTheGameThatIsOver();
+            },
         .authString = ui_login::getAuthString,
         .showSpinner = mum::showUntilHidden,
         .hideSpinner = mum::hide,
@@ -154,14 +170,7 @@ void returnToLogin() {
     all_message_box::dropWaiting();
     prompt::closeDialogs();
     data_mgr::clear();
-    // Whoever signs in next has not earned these.
-    layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);
-    layout_mgr::update(&CUiMain::setNew, false);
-    layout_mgr::update(&CUiPack::clearBadges);
-    layout_mgr::update(&CUiChallenge::setWillId, std::nullopt);
-    layout_mgr::update(&CUiChallenge::setWillSceneId, std::nullopt);
-    ui_shop_hotel::setFlag(false);
-    ui_login::showLogin();
+    forgetTheGameThatIsOver();
 }
 
 } // namespace qz::netclient

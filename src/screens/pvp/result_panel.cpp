@@ -70,6 +70,11 @@ void ResultPanel::onClose() {
         tick_mgr::after(kAdviceDelay, this, [] { layout_mgr::get<CUiPromoteWay>().displaybox(); });
 }
 
+void ResultPanel::end() {
+    hide();
+    tick_mgr::unregister(this);
+}
+
 void ResultPanel::onReplay() {
     layout_mgr::switchState("combat");
     if (mOnReplay)

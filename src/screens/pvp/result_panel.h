@@ -21,6 +21,8 @@ public:
     void showConquerOutcome(const BattleReportView& report, const std::string& won,
                             std::string_view lost);
     void hide() { mPanel.setVisible(false); }
+    /// Hidden, and the advice that a closed loss still has to bring is dropped: the game is over.
+    void end();
 
 private:
     void open(bool won);

@@ -17,6 +17,7 @@ public:
 
     void enter(const std::string& state, const std::string& previous) override;
     void process(double nowTick) override;
+    void endSignIn() override { mResult.end(); }
 
     void onUpdataAthleticsInfo(const ArenaView& info);
     /// The draw screen locks the panel's buttons while it is busy.

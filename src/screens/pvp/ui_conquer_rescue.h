@@ -14,6 +14,7 @@ public:
     void enter(const std::string& state, const std::string& previous) override;
     void leave(const std::string& state, const std::string& next) override;
     void process(double nowTick) override;
+    void endSignIn() override { mResult.end(); }
 
     /// Rebuilds the list.
     void onRescueInit();

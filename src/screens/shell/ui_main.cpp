@@ -55,6 +55,12 @@ void CUiMain::process(double nowTick) {
         pickLine();
 }
 
+void CUiMain::endSignIn() {
+    for (auto& [level, queue] : mMsg)
+        queue.clear();
+    stopLine();
+}
+
 void CUiMain::purgeTextures(double nowTick) {
     if (nowTick - mLastPurge < kPurgePeriod)
         return;
@@ -111,8 +117,13 @@ void CUiMain::onPassEnded(ChatLevel level) {
     if (--queue.front().count > 0)
         return;
     queue.pop_front();
+    stopLine();
+}
+
+void CUiMain::stopLine() {
     mScrolling = false;
     mMarqueeWidget.stopAllActions();
+    mMarqueeWidget.setPosition(mMarqueeStart);
     mMarqueeText.setRTFString("");
 }
 

@@ -16,6 +16,9 @@ public:
     explicit CUiMain(const std::string& layout);
 
     void process(double nowTick) override;
+    /// The lines still to scroll came to the game that is over: they go, and the one scrolling
+    /// stops.
+    void endSignIn() override;
 
     /// Adds or removes the badge of the bag button.
     void setNew(bool isNew);
@@ -35,6 +38,8 @@ private:
     void pickLine();
     void scrollLine(ChatLevel level);
     void onPassEnded(ChatLevel level);
+    /// Clears the line, back at the start.
+    void stopLine();
 
     void onBag();
     void onShop();

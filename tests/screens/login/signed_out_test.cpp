@@ -1,8 +1,11 @@
 // What a screen was playing when the player was sent back to the login ends there: it shows nothing
 // over the login, claims nothing and leads nowhere.
+#include "core/value.h"
 #include "interface/layout_mgr.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/ui_home.h"
+#include "screens/shell/ui_login.h"
+#include "screens/shell/ui_main.h"
 #include "support/client_test.h"
 
 namespace qz::test {
@@ -192,6 +195,44 @@ TEST_P(SignedOutByTheLink, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
     play(GetParam().after);
 }
 
+using BackToTheLoginByTheLink = ClientTest;
+
+/// A stage's battle that is due when the link is down: asking for it reopens the link, which finds
+/// no account and returns to the login.
+TEST_F(BackToTheLoginByTheLink, TheBattleThatCouldNotGoOutIsAwaitedNoMore) {
+    play(R"(include veteran
+            tap main/raid
+            tap explore/raid_1
+            wait 1.5
+            tap challenge/enter
+            wait 5
+            set stored account=0
+            drop link
+            allow error "websocket was close"
+            wait 3
+            expect state login
+            wait 61
+            expect state login
+            expect no text "战斗消息超时，请重新挑战")");
+}
+
+TEST_F(BackToTheLoginByTheLink, TheNewItemsBadgeIsNotTheNextGames) {
+    play(R"(include veteran
+            give 120130053
+            wait 0.2)");
+    const auto badged = [] { return layout_mgr::get<CUiMain>().at("bag").childByTag(1000); };
+    ASSERT_TRUE(badged());
+    play(R"(set stored account=0
+            drop link
+            tap btn2
+            tap main/athletics
+            expect error "websocket was close"
+            wait until state login within 1
+            include sign_in account=bob
+            wait until state home)");
+    EXPECT_FALSE(badged());
+}
+
 using SignedOutHome = ClientTest;
 
 TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
@@ -208,6 +249,87 @@ TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
     play(R"(show home
             expect not visible lottery_panel)");
     EXPECT_EQ(ui_home::lotteryCount(), 0);
+}
+
+TEST_F(SignedOutHome, TheBroadcastsOfTheGameThatIsOverScrollNoMore) {
+    play("include veteran");
+    for (const char* line : {"甲", "乙"})
+        layout_mgr::get<CUiMain>().setMarquee(Value::table({{"msg", line}, {"count", 3}}));
+    play(R"(wait 0.1
+            expect text "甲" in main/marquee
+            push SC_ReLoadPlayer
+            expect state login
+            if visible btn2
+              tap btn2
+            end
+            include sign_in account=bob
+            wait until state home
+            expect no text "甲" in main/marquee
+            wait 6
+            expect no text "甲" in main/marquee
+            expect no text "乙" in main/marquee)");
+    // The next game's own broadcasts scroll as ever.
+    layout_mgr::get<CUiMain>().setMarquee(Value::table({{"msg", "丙"}}));
+    play(R"(wait 0.1
+            expect text "丙" in main/marquee)");
+}
+
+/// The conquest's page with a lineup of one hero, whom its opponents beat.
+constexpr const char* kWeakConqueror = R"(include ring entry=conquer
+                                          set player slaveAbout.1=1
+                                          set date 2024-06-13 10:00
+                                          wait until record slave_friend_infor.# 2
+                                          let hero record player_infor.lineupInfo.6
+                                          set player lineupInfo={"1":${hero}}
+                                          )";
+
+const std::string kConquest = std::string(kWeakConqueror) + R"(tap active/conquer
+    wait until state entrybattle
+    include finish_battle
+    expect label active/loseTextArea "征服失败")";
+
+const std::string kRevolt = std::string(kWeakConqueror) + R"(tap active/rescue
+    tap conquer_rescue/list_view[0]/revolt
+    include finish_battle
+    expect label conquer_rescue/loseTextArea "反抗失败")";
+
+struct Loss {
+    const char* name;
+    /// After a veteran's sign-in: up to the panel of the lost battle, whose closing brings the ways
+    /// to grow stronger a moment later.
+    const char* start;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.name;
+}
+
+const Loss kLosses[] = {
+    {"TheArenas", R"(tap main/athletics
+                     tap athletics/nowaday
+                     tap challenge_5
+                     push SC_MatchPlayerRet result=@Ok isWin=false
+                     include finish_battle
+                     expect label loseTextArea "挑战失败")"},
+    {"TheConquests", kConquest.c_str()},
+    {"TheRevolts", kRevolt.c_str()},
+};
+
+class SignedOutAfterALoss : public ClientTest, public testing::WithParamInterface<Loss> {};
+
+INSTANTIATE_TEST_SUITE_P(, SignedOutAfterALoss, testing::ValuesIn(kLosses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SignedOutAfterALoss, BringsNoAdviceOverTheLogin) {
+    play("include veteran");
+    play(GetParam().start);
+    play("tap lose.close");
+    // As the link does when it opens again and finds no account to sign in with: its return keeps
+    // the timers, and comes at any moment of the advice's short delay.
+    ui_login::showLogin();
+    play(R"(wait 0.3
+            expect state login
+            expect not visible promoteway/close1)");
 }
 
 } // namespace
