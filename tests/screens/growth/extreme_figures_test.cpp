@@ -12,6 +12,7 @@
 #include "replies/netclient.h"
 #include "rules/records/player.h"
 #include "rules/sign_in.h"
+#include "settings/growth_tables.h"
 #include "settings/player_tables.h"
 #include "settings/system_tables.h"
 #include "support/client_test.h"
@@ -270,14 +271,20 @@ void identifyItemReply(const std::string& message, const Value& payload) {
 }
 
 void identifyActivity(const std::string& message, const Value& payload) {
-    if (message == "SC_LoadLotteryRet")
+    if (message == "SC_LoadLotteryRet") {
         payload.set("id", 1); // the first card of the lottery
-    else if (message == "SC_UseLuckyCharmRet")
+        // One of its prizes: the count of one that names no item is not drawn.
+        if (const auto table = settings::Lottery.begin();
+            table != settings::Lottery.end() && !table->second.empty())
+            payload.set("typeId", table->second.front().typeId);
+    } else if (message == "SC_UseLuckyCharmRet")
         payload.set("count", 1000); // open in the template: the silver that the tree gave
     else if (message == "SC_GetWealBagRet" && settings::WealBag.begin() != settings::WealBag.end())
         payload.set("id", settings::WealBag.begin()->first);
     else if (message == "SC_WormholesEndRet")
         payload.set("type", WormholesType::GoldBox);
+    else if (message == "SC_MainPrizeRet")
+        payload["prize"].set("type", MainPrizeType::Tips); // whose value picks a text of a table
 }
 
 /// A title of the table, and for the update, which the template leaves open, one gained and one
@@ -367,9 +374,15 @@ const std::vector<RecordKind>& recordKinds() {
           "SC_SlaveHelpFightRet"},
          test::kConquestScreens},
         {.name = "Activities",
-         .messages = {"SC_LoadLotteryRet", "SC_UseLuckyCharmRet", "SC_EatRet",
-                      "SC_ChangeListenHeroRet", "SC_WormholesBeginRet", "SC_WormholesEndRet",
-                      "SC_SignAddRet", "SC_SignPrizeRet", "SC_MainPrizeRet", "SC_GetWealBagRet"},
+         .messages = {"SC_LoadLotteryRet", "SC_EatRet", "SC_ChangeListenHeroRet",
+                      "SC_WormholesBeginRet", "SC_WormholesEndRet", "SC_SignAddRet",
+                      "SC_SignPrizeRet", "SC_MainPrizeRet", "SC_GetWealBagRet"},
+         .screens = test::kActivityScreens,
+         .identify = identifyActivity},
+        // Apart: a granted change of the oracle's hero turns the hub to its page, which drops the
+        // lucky charm's prize before it shows.
+        {.name = "LuckyCharm",
+         .messages = {"SC_UseLuckyCharmRet"},
          .screens = test::kActivityScreens,
          .identify = identifyActivity},
         {"Campaign",
