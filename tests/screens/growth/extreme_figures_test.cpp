@@ -12,6 +12,9 @@
 #include "replies/netclient.h"
 #include "rules/records/player.h"
 #include "rules/sign_in.h"
+#include "settings/growth_tables.h"
+#include "settings/player_tables.h"
+#include "settings/system_tables.h"
 #include "support/client_test.h"
 #include "support/record_screens.h"
 
@@ -241,6 +244,73 @@ const Asked kSkillUpgrade{
               "skill_up_grade/up_grade"},
              0.5)};
 
+/// The result shows once the fodder has been absorbed, five seconds after the answer.
+const Asked kInheritance{
+    "CardInherit",
+    tapsUpTo({"tap main/bag", "hero_list/list_view[0]/inherit", "inherit_begin/inherit_hero",
+              "hero_panel[0]/choose", "inherit_choose_hero/enter_panel", "enter_inherit"},
+             5.5),
+    "give 130210004\ngive 130210005"};
+
+/// The innate skill of the first hero, from its sheet.
+const Asked kInnateSkillUpgrade{
+    "GiftSkillLvUp",
+    tapsUpTo({"tap main/bag", "wait 0.5", "hero_list/list_view[0]/hero", "hero_info/skill_1",
+              "hero_info/skill_info_panel/up_grade", "skill_up_grade/add",
+              "skill_add/list_view[0]/choose", "skill_add/enter_panel", "skill_up_grade/up_grade"},
+             0.5)};
+
+// What a message built from its template lacks for its handler to go on, as the client holds it:
+// which card, row or kind of line it is about.
+
+void identifyItemReply(const std::string& message, const Value& payload) {
+    if (message != "SC_CardWashPointRet")
+        return;
+    if (const std::vector<int> cards = bag(ItemType::Card).keys(); !cards.empty())
+        payload.set("id", cards.front());
+}
+
+void identifyActivity(const std::string& message, const Value& payload) {
+    if (message == "SC_LoadLotteryRet") {
+        payload.set("id", 1); // the first card of the lottery
+        // One of its prizes: the count of one that names no item is not drawn.
+        if (const auto table = settings::Lottery.begin();
+            table != settings::Lottery.end() && !table->second.empty())
+            payload.set("typeId", table->second.front().typeId);
+    } else if (message == "SC_UseLuckyCharmRet")
+        payload.set("count", 1000); // open in the template: the silver that the tree gave
+    else if (message == "SC_GetWealBagRet" && settings::WealBag.begin() != settings::WealBag.end())
+        payload.set("id", settings::WealBag.begin()->first);
+    else if (message == "SC_WormholesEndRet")
+        payload.set("type", WormholesType::GoldBox);
+    else if (message == "SC_MainPrizeRet")
+        payload["prize"].set("type", MainPrizeType::Tips); // whose value picks a text of a table
+}
+
+/// A title of the table, and for the update, which the template leaves open, one gained and one
+/// lost.
+void identifyTitle(const std::string& message, const Value& payload) {
+    if (settings::PlayerTitles.begin() == settings::PlayerTitles.end())
+        return;
+    const auto& [id, levels] = *settings::PlayerTitles.begin();
+    const int lv = levels.empty() ? 1 : levels.begin()->first;
+    if (message == "SC_TitleChange") {
+        payload.set("id", id);
+        payload.set("lv", lv);
+    } else if (message == "SC_TitleUpdate") {
+        payload.set("changeIds", Value::list({Value::table({{"id", id}, {"lv", lv}})}));
+        payload.set("removeIds", Value::list({id}));
+    }
+}
+
+void identifyChatLine(const std::string&, const Value& payload) {
+    payload.set("type", ChatType::PlayerChat);
+}
+
+void identifyMarquee(const std::string&, const Value& payload) {
+    payload.set("type", ChatType::Scroll);
+}
+
 /// The messages of one record, and the screens that draw it.
 struct RecordKind {
     const char* name;
@@ -255,6 +325,8 @@ struct RecordKind {
     bool spread = false;
     /// The request that the record's one message answers, if it must answer one.
     const Asked* asked = nullptr;
+    /// Sets the identities that a message built from its template lacks.
+    void (*identify)(const std::string& message, const Value& payload) = nullptr;
 };
 
 /// A share of the walk of a record.
@@ -269,12 +341,13 @@ const std::vector<RecordKind>& recordKinds() {
          {"SyncItemInfo", "RemoveItem", "SC_SyncHasItem", "SC_HasItemAdd"},
          test::kItemScreens,
          5},
-        {"ItemReplies",
-         {"SellItemRet", "SC_ChipToCardRet", "HidePointAdvanceRet", "CardDevelopRet",
-          "SC_CardWashPointRet", "CardInheritRet", "EquipForgeRet", "SC_MakeEquipRet",
-          "SC_LvUpEquipRet", "SkillLvUpRet", "GiftSkillLvUpRet", "SC_PlayerBufferLvUpRet",
-          "SC_UseItemRet"},
-         test::kItemScreens},
+        {.name = "ItemReplies",
+         .messages = {"SellItemRet", "SC_ChipToCardRet", "HidePointAdvanceRet", "CardDevelopRet",
+                      "SC_CardWashPointRet", "CardInheritRet", "EquipForgeRet", "SC_MakeEquipRet",
+                      "SC_LvUpEquipRet", "SkillLvUpRet", "GiftSkillLvUpRet",
+                      "SC_PlayerBufferLvUpRet", "SC_UseItemRet"},
+         .screens = test::kItemScreens,
+         .identify = identifyItemReply},
         {"Mail", {"SC_SyncMailInfo", "SC_SyncMailOp"}, test::kMailScreens},
         {"Friends",
          {"QuestFriendsRet", "SyncFriendOp", "QuestFriendsQuestRet", "SyncFriendQuestOp",
@@ -282,7 +355,14 @@ const std::vector<RecordKind>& recordKinds() {
           "AddFriendNumRet", "SC_GiveSummonTimesRet", "QuestPlrAllInfoRet"},
          test::kFriendScreens,
          2},
-        {"Chat", {"SC_ChatRet"}, test::kChatScreens},
+        {.name = "Chat",
+         .messages = {"SC_ChatRet"},
+         .screens = test::kChatScreens,
+         .identify = identifyChatLine},
+        {.name = "Marquee",
+         .messages = {"SC_ChatRet"},
+         .screens = test::kChatScreens,
+         .identify = identifyMarquee},
         {"Arena",
          {"SC_SyncMatchInfo", "SC_QueryMatchRankRet", "SC_QuestMatchPlayerRet", "SC_MatchPlayerRet",
           "SC_GetMatchPrizeRet", "SC_GetRankPrizeRet", "SC_MctchChangeRet"},
@@ -293,11 +373,18 @@ const std::vector<RecordKind>& recordKinds() {
           "SC_OpenSlaveSlotRet", "SC_SlaveFightRet", "SC_SlaveFreeRet", "SC_SlaveResistRet",
           "SC_SlaveHelpFightRet"},
          test::kConquestScreens},
-        {"Activities",
-         {"SC_LoadLotteryRet", "SC_UseLuckyCharmRet", "SC_EatRet", "SC_ChangeListenHeroRet",
-          "SC_WormholesBeginRet", "SC_WormholesEndRet", "SC_SignAddRet", "SC_SignPrizeRet",
-          "SC_MainPrizeRet", "SC_GetWealBagRet"},
-         test::kActivityScreens},
+        {.name = "Activities",
+         .messages = {"SC_LoadLotteryRet", "SC_EatRet", "SC_ChangeListenHeroRet",
+                      "SC_WormholesBeginRet", "SC_WormholesEndRet", "SC_SignAddRet",
+                      "SC_SignPrizeRet", "SC_MainPrizeRet", "SC_GetWealBagRet"},
+         .screens = test::kActivityScreens,
+         .identify = identifyActivity},
+        // Apart: a granted change of the oracle's hero turns the hub to its page, which drops the
+        // lucky charm's prize before it shows.
+        {.name = "LuckyCharm",
+         .messages = {"SC_UseLuckyCharmRet"},
+         .screens = test::kActivityScreens,
+         .identify = identifyActivity},
         {"Campaign",
          {"SC_BattleRet", "SC_BattleFirstPassPrize", "SC_BattleFirstThreePrize",
           "SC_GetStarPrizeRet", "SC_BeginRaids", "SC_CompletedImmediately"},
@@ -312,9 +399,18 @@ const std::vector<RecordKind>& recordKinds() {
         {"Forge", {"EquipForgeRet"}, kAnsweredScreen, 1, nullptr, false, &kForge},
         {"Purchase", {"SC_ShopBuyRet"}, kAnsweredScreen, 1, nullptr, false, &kPurchase},
         {"SkillUpgrade", {"SkillLvUpRet"}, kAnsweredScreen, 1, nullptr, false, &kSkillUpgrade},
-        {"Titles",
-         {"SC_TitleUpdate", "SC_TitleChange", "SC_GotVip", "SC_SetIconRet", "OpResult"},
-         test::kTitleScreens},
+        {.name = "Inheritance",
+         .messages = {"CardInheritRet"},
+         .screens = kAnsweredScreen,
+         .asked = &kInheritance},
+        {.name = "InnateSkillUpgrade",
+         .messages = {"GiftSkillLvUpRet"},
+         .screens = kAnsweredScreen,
+         .asked = &kInnateSkillUpgrade},
+        {.name = "Titles",
+         .messages = {"SC_TitleUpdate", "SC_TitleChange", "SC_GotVip", "SC_SetIconRet", "OpResult"},
+         .screens = test::kTitleScreens,
+         .identify = identifyTitle},
     };
     return kinds;
 }
@@ -408,14 +504,18 @@ void templatePaths(const Value& shape, const Value& sample, Path at,
     }
 }
 
-/// The template as a payload: its numbers 0, its texts empty, its open fields left out.
+/// The template as a payload: its numbers 0 but a result that grants, which a handler may wait for
+/// before it reads the rest; its texts empty, its open fields left out.
 Value fromTemplate(const Value& shape) {
     if (!shape.isTable())
         return isAnything(shape) ? Value() : shape;
     const Value payload = Value::table();
-    for (const auto& [key, field] : shape.entries())
-        if (!isAnything(field))
+    for (const auto& [key, field] : shape.entries()) {
+        if (key.isString() && key.asString() == "result" && field.isNumber())
+            payload.set(key, eopr::Ok);
+        else if (!isAnything(field))
             payload.set(key, fromTemplate(field));
+    }
     return payload;
 }
 
@@ -501,8 +601,12 @@ protected:
     }
 
     Value sample(const std::string& name, const Value& shape) const {
-        const auto sent = mSent.find(name);
-        return sent != mSent.end() ? sent->second.clone() : fromTemplate(shape);
+        if (const auto sent = mSent.find(name); sent != mSent.end())
+            return sent->second.clone();
+        const Value payload = fromTemplate(shape);
+        if (const auto identify = GetParam().kind->identify)
+            identify(name, payload);
+        return payload;
     }
 
     void restore() {
