@@ -233,6 +233,8 @@ void CUiHome::enter(const std::string&, const std::string&) {
 void CUiHome::endSignIn() {
     mLoadLottery.reSetLottery();
     ui_home::lotteryCount() = 0;
+    // A shake's shortcut, due in the next frame, would lead out of the login.
+    tick_mgr::unregister(this);
 }
 
 void CUiHome::leave(const std::string&, const std::string&) {

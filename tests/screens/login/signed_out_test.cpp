@@ -2,6 +2,8 @@
 // over the login, claims nothing and leads nowhere.
 #include "core/value.h"
 #include "interface/layout_mgr.h"
+#include "interface/shake.h"
+#include "platform/input.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/ui_home.h"
 #include "screens/shell/ui_login.h"
@@ -249,6 +251,25 @@ TEST_F(SignedOutHome, TheLotteryOfTheGameThatIsOverIsDealtAnew) {
     play(R"(show home
             expect not visible lottery_panel)");
     EXPECT_EQ(ui_home::lotteryCount(), 0);
+}
+
+TEST_F(SignedOutHome, AShakeOfTheGameThatIsOverLeadsNowhere) {
+    play("include veteran");
+    const CUiHome& home = layout_mgr::get<CUiHome>();
+    ASSERT_NE(shake::getIsShakeInfo(&home), nullptr);
+    double tilt = 1;
+    for (int jolt = 0; jolt < 4; ++jolt) {
+        mGame.client().handle(platform::AccelerationEvent{tilt = -tilt, -1, 0});
+        wait(0.05);
+    }
+    // The shake is taken at the end of the frame in which the phone has been still for long
+    // enough; its shortcut follows in the next one, where the link may have sent the player back.
+    for (int frame = 0; frame < 100 && shake::getIsShakeInfo(&home); ++frame)
+        mGame.step(0.01);
+    ASSERT_EQ(shake::getIsShakeInfo(&home), nullptr);
+    ui_login::showLogin();
+    play(R"(wait 1
+            expect state login)");
 }
 
 TEST_F(SignedOutHome, TheBroadcastsOfTheGameThatIsOverScrollNoMore) {
