@@ -105,6 +105,12 @@ const Replies kReplies{
     {"SC_ReLoadPlayer", onReLoadPlayer},
 };
 
+/// The popups of the game that is over, waiting or open: their answers would lead back into it.
+void closeTheGamesPopups() {
+    all_message_box::dropWaiting();
+    prompt::closeDialogs();
+}
+
 /// Whoever signs in next has not earned these; then the login.
 void forgetTheGameThatIsOver() {
     layout_mgr::update(&CUiUpGradeTips::SetUpGrade, false, 0, 0);
@@ -135,6 +141,7 @@ network_mgr::Hooks linkHooks() {
         .goToLogin =
             [] {
                 combat_mgr::reset();
+                closeTheGamesPopups();
                 forgetTheGameThatIsOver();
             },
         .authString = ui_login::getAuthString,
@@ -166,9 +173,7 @@ void returnToLogin() {
 
     tick_mgr::unregisterAll();
     novice_guide::stop();
-    // Their answers would lead back into a game that has no records.
-    all_message_box::dropWaiting();
-    prompt::closeDialogs();
+    closeTheGamesPopups();
     data_mgr::clear();
     forgetTheGameThatIsOver();
 }

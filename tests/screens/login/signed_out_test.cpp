@@ -3,6 +3,7 @@
 #include "core/value.h"
 #include "interface/layout_mgr.h"
 #include "interface/shake.h"
+#include "network/network_mgr.h"
 #include "platform/input.h"
 #include "screens/shell/home_lottery.h"
 #include "screens/shell/ui_home.h"
@@ -216,6 +217,30 @@ TEST_F(BackToTheLoginByTheLink, TheBattleThatCouldNotGoOutIsAwaitedNoMore) {
             wait 61
             expect state login
             expect no text "战斗消息超时，请重新挑战")");
+}
+
+/// A title earned while the stage's battle is awaited waits for it, and the battle never comes: the
+/// link is lost before its report, and the next request reopens it with no account to sign in with.
+TEST_F(BackToTheLoginByTheLink, ThePopupsOfTheGameThatIsOverOpenNoMore) {
+    play(R"(include veteran
+            tap main/raid
+            tap explore/raid_1
+            wait 1.5
+            ignore StartBattle
+            tap challenge/enter
+            wait until sent StartBattle within 10
+            push SC_TitleChange id=1 lv=2
+            wait 0.3
+            expect not visible title_info
+            set stored account=0
+            drop link
+            allow error "websocket was close")");
+    // A request that cannot go out reopens the link.
+    network_mgr::send("CS_GetPlrLvExp", Value::table());
+    play(R"(wait 3
+            expect state login
+            wait 1
+            expect not visible title_info)");
 }
 
 TEST_F(BackToTheLoginByTheLink, TheNewItemsBadgeIsNotTheNextGames) {
