@@ -1,5 +1,8 @@
 #include "interface/gift_bag.h"
 
+#include <utility>
+
+#include "base/import.h"
 #include "consts/game_set.h"
 #include "interface/all_message_box.h"
 #include "interface/scene.h"
@@ -8,6 +11,15 @@
 #include "rules/global_resources.h"
 
 namespace qz::gift_bag {
+namespace {
+
+struct State {
+    engine::Handle<CWidget> popup;
+};
+
+const Module<State> state("interface.gift_bag");
+
+} // namespace
 
 void show(GiftList giftlist, const global::GiftTitle& font) {
     all_message_box::addMessageBox(msgType::GiftBag,
@@ -20,7 +32,13 @@ CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font) {
     auto& popup = scene::instance().add<CUiGiftBag>("layouts/gift_bag.json");
     popup.setZOrder(zorder::NoviceGuide);
     popup.Init(std::move(giftlist), font);
+    state->popup = engine::Handle<CWidget>(popup);
     return popup;
+}
+
+void close() {
+    if (const engine::Handle<CWidget> popup = std::exchange(state->popup, {}))
+        popup->destroy();
 }
 
 GiftList listOf(const std::vector<settings::ItemCount>& items) {

@@ -22,6 +22,8 @@ using GiftList = std::vector<Gift>;
 void show(GiftList giftlist, const global::GiftTitle& font);
 /// Opens it at once.
 CWidget& giftBagShow(GiftList giftlist, const global::GiftTitle& font);
+/// Closes the open one, unanswered.
+void close();
 
 /// The entries of a table's list whose count is above 0.
 GiftList listOf(const std::vector<settings::ItemCount>& items);

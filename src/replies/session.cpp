@@ -6,6 +6,7 @@
 #include "base/tick_mgr.h"
 #include "interface/all_message_box.h"
 #include "interface/controls/novice_guide.h"
+#include "interface/gift_bag.h"
 #include "interface/layout_mgr.h"
 #include "interface/message.h"
 #include "interface/mum.h"
@@ -109,6 +110,7 @@ const Replies kReplies{
 void closeTheGamesPopups() {
     all_message_box::dropWaiting();
     prompt::closeDialogs();
+    gift_bag::close();
 }
 
 /// Whoever signs in next has not earned these; then the login.

@@ -96,6 +96,12 @@ const std::string kUniversalRecruit = std::string(kSouls) + R"(tap spirit_list/l
     wait 0.3
     expect visible recruit)";
 
+/// A mail's gift taken: its reward popup is open.
+constexpr const char* kMailReward =
+    R"(push SC_SyncMailInfo =[{"id":2,"mailType":1,"doType":2,"prize":{"rmb":5}}]
+       push SC_SyncMailOp 3={"id":2,"isDeal":true}
+       wait until reachable gift_bag/enter)";
+
 /// The recruited hero, on a layer over every screen.
 constexpr const char* kNoFlight = R"(expect not visible recruit
                                      wait 2
@@ -118,6 +124,10 @@ const Leftover kLeftovers[] = {
      R"(wait 3
         expect state login
         expect no text "骚年")"},
+    {"TheRewardOfAMail", kMailReward,
+     R"(wait 0.5
+        expect state login
+        expect not visible gift_bag/enter)"},
     {"TheGoldBoxPrizesFlight", kGoldBox.c_str(),
      R"(expect not visible flying_prize
         wait 2
@@ -241,6 +251,19 @@ TEST_F(BackToTheLoginByTheLink, ThePopupsOfTheGameThatIsOverOpenNoMore) {
             expect state login
             wait 1
             expect not visible title_info)");
+}
+
+/// The link's box waits behind the reward popup, so nothing is answered before the link reopens.
+TEST_F(BackToTheLoginByTheLink, TheRewardOfTheGameThatIsOverCloses) {
+    play("include veteran");
+    play(kMailReward);
+    play(R"(set stored account=0
+            drop link
+            allow error "websocket was close")");
+    network_mgr::send("CS_GetPlrLvExp", Value::table());
+    play(R"(wait 3
+            expect state login
+            expect not visible gift_bag/enter)");
 }
 
 TEST_F(BackToTheLoginByTheLink, TheNewItemsBadgeIsNotTheNextGames) {
