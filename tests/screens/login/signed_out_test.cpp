@@ -155,6 +155,23 @@ TEST_P(SignedOut, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
     play(GetParam().after);
 }
 
+using SignedOutByTheServer = ClientTest;
+
+/// The reload's box is queued behind the popup that is open, which would hold it for as long as it
+/// stayed.
+TEST_F(SignedOutByTheServer, TheReloadsBoxIsNotHeldBehindTheRewardOfTheGameThatIsOver) {
+    play("include veteran");
+    play(kMailReward);
+    play(R"(push SC_ReLoadPlayer
+            expect state login
+            wait 0.2
+            expect not visible gift_bag/enter
+            expect text "角色数据已更新，请重新登录"
+            tap btn2
+            include sign_in account=bob
+            wait until state home)");
+}
+
 /// A card of the veteran's, trained or inherited into.
 constexpr const char* kTraining = R"(set item 120150040 hidePoint=50
                                      tap main/bag
