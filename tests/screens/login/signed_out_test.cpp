@@ -208,6 +208,15 @@ const Leftover kLinkLeftovers[] = {
         expect hidden result_panel)"},
 };
 
+/// The link's own return: lost with no account stored, closed by its box's OK, and opened again by
+/// the next tap that sends.
+constexpr const char* kBackByTheLink = R"(set stored account=0
+                                          drop link
+                                          tap btn2
+                                          tap main/athletics
+                                          expect error "websocket was close"
+                                          wait until state login within 1)";
+
 class SignedOutByTheLink : public ClientTest, public testing::WithParamInterface<Leftover> {};
 
 INSTANTIATE_TEST_SUITE_P(, SignedOutByTheLink, testing::ValuesIn(kLinkLeftovers),
@@ -216,16 +225,23 @@ INSTANTIATE_TEST_SUITE_P(, SignedOutByTheLink, testing::ValuesIn(kLinkLeftovers)
 TEST_P(SignedOutByTheLink, WhatTheScreenPlayedEndsAtTheReturnToTheLogin) {
     play("include veteran");
     play(GetParam().start);
-    play(R"(set stored account=0
-            drop link
-            tap btn2
-            tap main/athletics
-            expect error "websocket was close"
-            wait until state login within 1)");
+    play(kBackByTheLink);
     play(GetParam().after);
 }
 
-using BackToTheLoginByTheLink = ClientTest;
+class BackToTheLoginByTheLink : public ClientTest {
+protected:
+    /// The link is lost with no account stored, and a request that cannot go out opens it again,
+    /// whatever covers the screen: it returns to the login.
+    void loseTheLinkAndSend() {
+        play(R"(set stored account=0
+                drop link
+                allow error "websocket was close")");
+        network_mgr::send("CS_GetPlrLvExp", Value::table());
+        play(R"(wait 3
+                expect state login)");
+    }
+};
 
 /// A stage's battle that is due when the link is down: asking for it reopens the link, which finds
 /// no account and returns to the login.
@@ -258,15 +274,9 @@ TEST_F(BackToTheLoginByTheLink, ThePopupsOfTheGameThatIsOverOpenNoMore) {
             wait until sent StartBattle within 10
             push SC_TitleChange id=1 lv=2
             wait 0.3
-            expect not visible title_info
-            set stored account=0
-            drop link
-            allow error "websocket was close")");
-    // A request that cannot go out reopens the link.
-    network_mgr::send("CS_GetPlrLvExp", Value::table());
-    play(R"(wait 3
-            expect state login
-            wait 1
+            expect not visible title_info)");
+    loseTheLinkAndSend();
+    play(R"(wait 1
             expect not visible title_info)");
 }
 
@@ -274,13 +284,8 @@ TEST_F(BackToTheLoginByTheLink, ThePopupsOfTheGameThatIsOverOpenNoMore) {
 TEST_F(BackToTheLoginByTheLink, TheRewardOfTheGameThatIsOverCloses) {
     play("include veteran");
     play(kMailReward);
-    play(R"(set stored account=0
-            drop link
-            allow error "websocket was close")");
-    network_mgr::send("CS_GetPlrLvExp", Value::table());
-    play(R"(wait 3
-            expect state login
-            expect not visible gift_bag/enter)");
+    loseTheLinkAndSend();
+    play("expect not visible gift_bag/enter");
 }
 
 TEST_F(BackToTheLoginByTheLink, TheNewItemsBadgeIsNotTheNextGames) {
@@ -289,13 +294,8 @@ TEST_F(BackToTheLoginByTheLink, TheNewItemsBadgeIsNotTheNextGames) {
             wait 0.2)");
     const auto badged = [] { return layout_mgr::get<CUiMain>().at("bag").childByTag(1000); };
     ASSERT_TRUE(badged());
-    play(R"(set stored account=0
-            drop link
-            tap btn2
-            tap main/athletics
-            expect error "websocket was close"
-            wait until state login within 1
-            include sign_in account=bob
+    play(kBackByTheLink);
+    play(R"(include sign_in account=bob
             wait until state home)");
     EXPECT_FALSE(badged());
 }
